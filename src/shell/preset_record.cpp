@@ -1,0 +1,18 @@
+#include "preset_record.h"
+
+#include <cstring>
+
+void PresetRecord::setRecordName(const char* newName)
+{
+    if (!newName)
+        return;
+    const size_t length = strnlen(newName, kPresetNameSize);
+    std::memset(name, 0, sizeof(name));
+    std::memcpy(name, newName, length < kPresetNameSize ? length : kPresetNameSize - 1);
+}
+
+void PresetRecord::setRecordValue(int32_t parameter, float value)
+{
+    if (parameter >= 0 && parameter < kPresetValueCount)
+        values[parameter] = value;
+}

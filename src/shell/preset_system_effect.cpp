@@ -1,0 +1,145 @@
+#include "preset_system_effect.h"
+
+#include <cstring>
+#include <new>
+
+#include "platform/services.h"
+#include "editor/preset_system_editor.h"
+
+namespace {
+
+constexpr uint32_t kPauseAfterSelectionMs = 150;
+
+bool isPresetIndex(int32_t index)
+{
+    return index >= 0 && index < kNumPresets;
+}
+
+bool isParameterIndex(int32_t index)
+{
+    return index >= 0 && index < kPresetValueCount;
+}
+
+}  // namespace
+
+CPresetSystemEffect::CPresetSystemEffect(audioMasterCallback host)
+    : AudioEffectX(host, 1, kPresetValueCount)
+{
+    programsAreChunks(true);
+    presets.reset(new (std::nothrow) PresetRecord[kNumPresets]());
+    if (presets) {
+        fillFactoryPresets();
+        templatePreset = presets[0];
+    }
+}
+
+CPresetSystemEffect::~CPresetSystemEffect() = default;
+
+void CPresetSystemEffect::setParameter(int32_t index, float value)
+{
+    if (!presets || !isParameterIndex(index))
+        return;
+    // The audio thread stores tempo and delays into the same record while others apply values.
+    std::atomic_ref<float>(presets[getCurrentPreset()].values[index]).store(value, std::memory_order_relaxed);
+}
+
+float CPresetSystemEffect::getParameter(int32_t index)
+{
+    if (!presets || !isParameterIndex(index))
+        return -1.0f;
+    return std::atomic_ref<float>(presets[getCurrentPreset()].values[index]).load(std::memory_order_relaxed);
+}
+
+void CPresetSystemEffect::copyNameForHost(const PresetRecord& record, char* text)
+{
+    const size_t length = strnlen(record.name, kPresetNameSize - 1);
+    std::memcpy(text, record.name, length);
+    text[length] = 0;
+}
+
+void CPresetSystemEffect::getProgramName(char* text)
+{
+    if (!presets) {
+        text[0] = 0;
+        return;
+    }
+    copyNameForHost(presets[getCurrentPreset()], text);
+}
+
+bool CPresetSystemEffect::getProgramNameIndexed(int32_t, int32_t index, char* text)
+{
+    if (!presets || !isPresetIndex(index))
+        return false;
+    copyNameForHost(presets[index], text);
+    return true;
+}
+
+void CPresetSystemEffect::setProgramName(char* text)
+{
+    char name[kPresetNameSize + 1] = {};
+    std::memcpy(name, text, strnlen(text, kPresetNameSize));
+    if (presets)
+        presets[getCurrentPreset()].setRecordName(name);
+    if (CPresetSystemEditor* display = presetEditor())
+        display->setPresetNameDisplay(name);
+}
+
+void CPresetSystemEffect::setCurrentPresetName(const char* name)
+{
+    if (name && presets) {
+        char cut[kPresetNameSize + 1] = {};
+        std::memcpy(cut, name, strnlen(name, kPresetNameSize));
+        presets[getCurrentPreset()].setRecordName(cut);
+    }
+    curProgram = 0;
+    updateDisplay();
+}
+
+void CPresetSystemEffect::selectPreset(int32_t index)
+{
+    if (!presets || !isPresetIndex(index))
+        return;
+    pushingPreset.store(true, std::memory_order_release);
+    currentPreset.store(index, std::memory_order_release);
+    curProgram = 0;
+    for (int32_t i = 0; i < kPresetValueCount; ++i)
+        setParameter(i, presets[index].values[i]);
+    pushingPreset.store(false, std::memory_order_release);
+    updateDisplay();
+    platform::services().sleeper->sleepMs(kPauseAfterSelectionMs);
+    updateDisplay();
+    beginEdit(0);
+    endEdit(0);
+}
+
+void CPresetSystemEffect::resetPreset(int32_t index)
+{
+    if (presets && isPresetIndex(index))
+        presets[index] = templatePreset;
+}
+
+void CPresetSystemEffect::storeTemplateAndLoadDefaults()
+{
+    if (presets)
+        templatePreset = presets[0];
+    if (CPresetSystemEditor* defaults = presetEditor())
+        defaults->loadDefaults();
+}
+
+CPresetSystemEditor* CPresetSystemEffect::presetEditor() const
+{
+    return static_cast<CPresetSystemEditor*>(editor);
+}
+
+// The bank format behind the host chunk is not built yet: no chunk to hand out, and
+// every chunk offered is refused so nothing claims to have been restored.
+int32_t CPresetSystemEffect::getChunk(void** data, bool)
+{
+    *data = nullptr;
+    return 0;
+}
+
+int32_t CPresetSystemEffect::setChunk(void*, int32_t, bool)
+{
+    return -1;
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The same set-up as build.sh, then every test lane. Exits non-zero when any lane fails.
+set -uo pipefail
+cd "$(dirname "$0")"
+
+./build.sh || { echo "build failed"; exit 1; }
+
+passed=0
+failed=0
+failures=()
+lane() {
+  local name=$1
+  shift
+  echo
+  echo "== lane $name"
+  local start=$SECONDS
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "== lane $name passed in $((SECONDS - start)) s"
+  else
+    failed=$((failed + 1))
+    failures+=("$name")
+    echo "== lane $name FAILED after $((SECONDS - start)) s"
+  fi
+}
+
+sanitizer_lane() {
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1"
+}
+
+lane native ctest --preset release
+lane binaries tests/check-binaries.sh dist
+lane asan-ubsan sanitizer_lane asan
+lane tsan sanitizer_lane tsan
+lane windows-x64-wine bash -c 'ctest --preset mingw-x64 && tests/check-wine-host.sh dist'
+lane i686-qemu sanitizer_lane i686-linux
+
+echo
+[ ${#failures[@]} -eq 0 ] || echo "failed lanes: ${failures[*]}"
+echo "lanes: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
