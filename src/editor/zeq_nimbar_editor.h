@@ -1,8 +1,14 @@
 // The effect's editor object. It lives as long as the effect; its window only between
-// the host's open and close requests.
+// the host's open and close requests. The effect's notifications may come from any thread
+// and only record what the idle has to bring up to date.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
+#include "editor_notifications.h"
 #include "preset_system_editor.h"
+#include "shell/param_tag.h"
 
 class ZeqNimbar;
 
@@ -10,6 +16,8 @@ class ZeqNimbarEditor : public CPresetSystemEditor {
 public:
     static constexpr int kWidth = 870;
     static constexpr int kHeight = 583;
+    // No zoom range has this code: the idle refreshes its zoom display at its next pass.
+    static constexpr float kNoZoomShown = 19.0f;
 
     explicit ZeqNimbarEditor(ZeqNimbar* effect);
 
@@ -17,9 +25,24 @@ public:
     // No window back end on this platform yet: opening fails cleanly.
     bool open(void* parentWindow) override;
 
+    // Notifications from the effect.
+    void setParameter(int32_t tag, float value);
+    void setTempoDisplay(float tempoValue);
+    void updateDelayGraph();
+    void updateModFreqDisplay();
+    void invalidateZoomPoll() { lastPolledZoom.store(kNoZoomShown, std::memory_order_relaxed); }
+    void markMidiActivity();
+    // The parameter of the control being dragged (folded to its parameter), kNumParams when none.
+    int32_t getParameterUnderEdit() const;
+
     const char* versionText() const { return version; }
+    EditorNotifications& notifications() { return pending; }
+    float polledZoom() const { return lastPolledZoom.load(std::memory_order_relaxed); }
 
 private:
     ERect rect{0, 0, kHeight, kWidth};
     char version[32] = {};
+    EditorNotifications pending;
+    std::atomic<float> lastPolledZoom{kNoZoomShown};
+    std::atomic<int32_t> parameterUnderEdit{kNumParams};
 };

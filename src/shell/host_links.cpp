@@ -21,7 +21,12 @@ AudioEffect* createEffectInstance(audioMasterCallback audioMaster)
 {
     if (!audioMaster || audioMaster(nullptr, audioMasterVersion, 0, 0, nullptr, 0.0f) == 0)
         return nullptr;
-    return new (std::nothrow) ZeqNimbar(audioMaster);
+    ZeqNimbar* effect = new (std::nothrow) ZeqNimbar(audioMaster);
+    if (effect && !effect->isUsable()) {
+        delete effect;
+        return nullptr;
+    }
+    return effect;
 }
 
 void VSTCALLBACK hostSetParameter(AEffect* effect, int32_t index, float value)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "cpu_features.h"
 #include "debug_trace.h"
@@ -31,6 +32,7 @@ ZeqNimbar::ZeqNimbar(audioMasterCallback host) : CPresetSystemEffect(host), mxcs
 {
     cEffect.setParameter = hostSetParameter;
     cEffect.getParameter = hostGetParameter;
+    engine.reset(new (std::nothrow) Engine(engineState, *this, mxcsrMask));
     resume();
     new ZeqNimbarEditor(this);  // binds itself as this effect's editor; the base deletes it
     setNumInputs(2);
@@ -44,6 +46,7 @@ ZeqNimbar::ZeqNimbar(audioMasterCallback host) : CPresetSystemEffect(host), mxcs
 
 ZeqNimbar::~ZeqNimbar()
 {
+    engine.reset();
     debugTrace("Zeq Nimbar Polyrepeat::stop effect");
 }
 
@@ -52,20 +55,148 @@ ZeqNimbarEditor* ZeqNimbar::ownEditor() const
     return static_cast<ZeqNimbarEditor*>(editor);
 }
 
+void ZeqNimbar::setSampleRate(float sampleRate)
+{
+    AudioEffectX::setSampleRate(sampleRate);
+    if (engine)
+        engine->setSampleRate(sampleRate);
+}
+
 void ZeqNimbar::resume()
 {
     AudioEffectX::resume();
+    if (engine)
+        engine->resume();
+    model.endLearnSilently();
 }
 
-// Until the engine runs, every block passes audio through unchanged.
+void ZeqNimbar::suspend()
+{
+    if (engine)
+        engine->suspend();
+    model.endLearnSilently();
+}
+
 void ZeqNimbar::processReplacing(float** inputs, float** outputs, int32_t sampleFrames)
 {
-    if (sampleFrames <= 0)
+    if (!engine || !inputs || !outputs || sampleFrames <= 0)
         return;
-    for (int channel = 0; channel < 2; ++channel) {
-        if (outputs[channel] != inputs[channel])
-            std::memmove(outputs[channel], inputs[channel], sizeof(float) * static_cast<size_t>(sampleFrames));
-    }
+    engine->process(inputs, outputs, sampleFrames);
+    if (model.paramsDirty())
+        model.copyEngineToParameters();
+}
+
+void ZeqNimbar::setParameter(int32_t index, float value)
+{
+    applyParameter(index, value);
+}
+
+float ZeqNimbar::getParameter(int32_t index)
+{
+    return model.getParameter(index);
+}
+
+void ZeqNimbar::selectPreset(int32_t index)
+{
+    selections.fetch_add(1, std::memory_order_acq_rel);
+    CPresetSystemEffect::selectPreset(index);
+}
+
+void ZeqNimbar::applyParameter(int32_t tag, float value)
+{
+    model.applyParameter(tag, value);
+}
+
+float ZeqNimbar::getEngineValue(int32_t tag)
+{
+    return model.getEngineValue(tag);
+}
+
+void ZeqNimbar::copyEngineToParameters()
+{
+    model.copyEngineToParameters();
+}
+
+void ZeqNimbar::readOutputMeters(float* left, float* right)
+{
+    if (engine)
+        engine->readOutputMeters(left, right);
+}
+
+void ZeqNimbar::readInputMeters(float* left, float* right)
+{
+    if (engine)
+        engine->readInputMeters(left, right);
+}
+
+void ZeqNimbar::restartDelayFade(int32_t tag)
+{
+    if (engine && tag >= kDelayTimeTap0 && tag <= kDelayTimeTap7)
+        engine->restartDelayFade(tag - kDelayTimeTap0);
+}
+
+void ZeqNimbar::setPanic(bool on)
+{
+    if (engine)
+        engine->setPanic(on);
+}
+
+void ZeqNimbar::setupReverb()
+{
+    if (engine)
+        engine->setupReverb();
+}
+
+void ZeqNimbar::setReverbDamping()
+{
+    if (engine)
+        engine->setReverbDamping();
+}
+
+void ZeqNimbar::notifyEditor(int32_t tag, float value)
+{
+    if (ZeqNimbarEditor* view = ownEditor())
+        view->setParameter(tag, value);
+}
+
+void ZeqNimbar::setTempoDisplay(float tempoValue)
+{
+    if (ZeqNimbarEditor* view = ownEditor())
+        view->setTempoDisplay(tempoValue);
+}
+
+void ZeqNimbar::updateDelayGraph()
+{
+    if (ZeqNimbarEditor* view = ownEditor())
+        view->updateDelayGraph();
+}
+
+void ZeqNimbar::updateModFreqDisplay()
+{
+    if (ZeqNimbarEditor* view = ownEditor())
+        view->updateModFreqDisplay();
+}
+
+void ZeqNimbar::invalidateZoomPoll()
+{
+    if (ZeqNimbarEditor* view = ownEditor())
+        view->invalidateZoomPoll();
+}
+
+void ZeqNimbar::storeIntoCurrentPreset(int32_t index, float value)
+{
+    CPresetSystemEffect::setParameter(index, value);
+}
+
+void ZeqNimbar::storeIntoCurrentPreset(int32_t index, float value, uint32_t generation)
+{
+    if (generation == presetGeneration() && !isPushingPreset())
+        CPresetSystemEffect::setParameter(index, value);
+}
+
+const VstTimeInfo* ZeqNimbar::hostTimeInfo(int32_t filter)
+{
+    return getTimeInfo(filter);
 }
 
 void ZeqNimbar::getParameterName(int32_t index, char* text)
