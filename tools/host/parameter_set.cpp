@@ -1,0 +1,18 @@
+#include "parameter_set.h"
+
+#include <string>
+
+#include "command_line.h"
+
+namespace zeqhost {
+
+ParameterSet parseParameterSet(std::string_view text)
+{
+    auto eq = text.find('=');
+    if (eq == std::string_view::npos)
+        throw UsageError("--set expects INDEX=VALUE, got '" + std::string(text) + "'");
+    return ParameterSet{parseInteger("--set index", text.substr(0, eq)),
+                        static_cast<float>(parseNumber("--set value", text.substr(eq + 1)))};
+}
+
+}  // namespace zeqhost

@@ -1,0 +1,39 @@
+#include "audio_file.h"
+#include "commands.h"
+
+namespace zeqhost {
+
+void printUsage(std::FILE* out)
+{
+    std::fprintf(out, "%s",
+                 "Usage: zeqhost COMMAND ...\n"
+                 "Loads a VST 2.4 plug-in as a host does and drives it.\n"
+                 "\n"
+                 "Commands:\n"
+                 "  info PLUGIN [--log FILE]\n"
+                 "      name, vendor, product, vendor-version, unique-id, params, programs, inputs,\n"
+                 "      outputs, flags and category, one 'key: value' line each\n"
+                 "  params PLUGIN [--set I=V]... [--blocks N] [TIME] [--log FILE]\n"
+                 "      applies the sets, processes N blocks of silence (default 1), then prints\n"
+                 "      index, name, label, value and display of every parameter, tab-separated\n"
+                 "  programs PLUGIN [--log FILE]\n"
+                 "      index and name of every program, tab-separated\n"
+                 "  render PLUGIN IN OUT [--rate R] [--block N] [--set I=V]... [--tail S] [TIME] [--log FILE]\n"
+                 "      processes IN and S seconds of silence (default 0) in blocks of N frames\n"
+                 "      (default 512) and writes OUT; the rate is IN's unless --rate is given\n"
+                 "  bench PLUGIN [--seconds S] [--rate R] [--block N] [--set I=V]... [TIME] [--log FILE]\n"
+                 "      processes a signal for 0.5 s of warm-up, then S audio seconds (default 10);\n"
+                 "      the last line is 'x-realtime N', audio seconds per wall-clock second\n"
+                 "  demo-signal OUT [--seconds S] [--rate R]\n"
+                 "      writes the built-in demo signal (default 6 s at 44100 Hz)\n"
+                 "\n"
+                 "Options:\n"
+                 "  --set I=V     sets parameter I to V through the plug-in's setParameter entry\n"
+                 "  TIME          --tempo BPM (default 120), --ppq Q (start position, default 0),\n"
+                 "                --no-time (the host answers no time info)\n"
+                 "  --log FILE    writes every call the plug-in made to the host, one line each\n"
+                 "\n");
+    std::fprintf(out, "%s\n", audioFileFormatNote());
+}
+
+}  // namespace zeqhost
