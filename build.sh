@@ -2,6 +2,8 @@
 # Sets up a fresh Debian machine, builds every target into dist/ and renders the demo.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Compiler cache hits across clones in other folders (CI builds a fresh clone each time).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 tools/setup/install-packages.sh
 

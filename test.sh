@@ -2,6 +2,8 @@
 # The same set-up as build.sh, then every test lane. Exits non-zero when any lane fails.
 set -uo pipefail
 cd "$(dirname "$0")"
+# Compiler cache hits across clones in other folders (CI builds a fresh clone each time).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 ./build.sh || { echo "build failed"; exit 1; }
 

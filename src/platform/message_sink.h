@@ -1,0 +1,14 @@
+// Modal messages to the user (a message box on Windows).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual void showMessage(const std::string& text, const std::string& caption) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The user's settings store: keys under HKEY_CURRENT_USER holding DWORD, string and binary values.
+// Key paths use '\' between parts, e.g. "SOFTWARE\\Zeq-works\\Zeq Nimbar Polyrepeat\\MIDI".
+// Names and string values are UTF-8 here; the Windows store keeps them as UTF-16.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class KeyDisposition { Failed, Opened, Created };
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+
+    // Opens the key, creating it and its parents when missing.
+    virtual KeyDisposition createKey(const std::string& keyPath) = 0;
+    virtual bool keyExists(const std::string& keyPath) = 0;
+
+    // A missing key or value, or a value of another type, reads as nothing.
+    virtual std::optional<uint32_t> readDword(const std::string& keyPath, const std::string& name) = 0;
+    virtual std::optional<std::vector<uint8_t>> readBinary(const std::string& keyPath,
+                                                          const std::string& name) = 0;
+    // A string value of another type reads as the empty text; a missing one as nothing.
+    virtual std::optional<std::string> readString(const std::string& keyPath, const std::string& name) = 0;
+
+    // Writes create the key when missing. They answer whether the value was stored.
+    virtual bool writeDword(const std::string& keyPath, const std::string& name, uint32_t value) = 0;
+    virtual bool writeBinary(const std::string& keyPath, const std::string& name, const void* data,
+                             size_t size) = 0;
+    virtual bool writeString(const std::string& keyPath, const std::string& name,
+                             const std::string& value) = 0;
+
+    virtual bool deleteValue(const std::string& keyPath, const std::string& name) = 0;
+};
+
+}  // namespace platform

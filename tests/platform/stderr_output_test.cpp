@@ -1,0 +1,82 @@
+// What the system's trace (and, without message boxes, its messages) put on the error stream.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#define ZEQ_DUP _dup
+#define ZEQ_DUP2 _dup2
+#define ZEQ_CLOSE _close
+#define ZEQ_FILENO _fileno
+#else
+#include <unistd.h>
+#define ZEQ_DUP dup
+#define ZEQ_DUP2 dup2
+#define ZEQ_CLOSE close
+#define ZEQ_FILENO fileno
+#endif
+
+#include "platform/file_system.h"
+#include "platform/system_services.h"
+#include "temp_folder.h"
+
+namespace {
+
+// Points the error stream's descriptor at a file for its lifetime.
+class StderrCapture {
+public:
+    StderrCapture() : path(folder.utf8("stderr.txt")) {
+        std::fflush(stderr);
+        file = platform::openFile(path, "wb");
+        saved = ZEQ_DUP(2);
+        ZEQ_DUP2(ZEQ_FILENO(file), 2);
+    }
+    ~StderrCapture() { restore(); }
+
+    std::string text() {
+        restore();
+        std::FILE* in = platform::openFile(path, "rb");
+        std::string captured;
+        char buffer[256];
+        for (size_t got; in != nullptr && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;) {
+            captured.append(buffer, got);
+        }
+        if (in != nullptr) std::fclose(in);
+        return captured;
+    }
+
+private:
+    void restore() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        ZEQ_DUP2(saved, 2);
+        ZEQ_CLOSE(saved);
+        saved = -1;
+        std::fclose(file);
+    }
+
+    TempFolder folder;
+    std::string path;
+    std::FILE* file = nullptr;
+    int saved = -1;
+};
+
+TEST(StderrOutput, TraceWritesExactlyTheBytesGiven) {
+    const std::string bytes("level\0 \xFF\xFE tap 3", 16);
+    StderrCapture capture;
+    platform::systemTraceSink().write(bytes);
+    platform::systemTraceSink().write("");
+    platform::systemTraceSink().write(" more");
+    EXPECT_EQ(capture.text(), bytes + " more");
+}
+
+#ifndef _WIN32
+TEST(StderrOutput, MessagesAreOneCaptionedLine) {
+    StderrCapture capture;
+    platform::systemMessageSink().showMessage("Bank file is damaged", "Zeq Nimbar Polyrepeat");
+    EXPECT_EQ(capture.text(), "Zeq Nimbar Polyrepeat: Bank file is damaged\n");
+}
+#endif
+
+}  // namespace
