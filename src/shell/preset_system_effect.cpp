@@ -5,6 +5,7 @@
 
 #include "platform/services.h"
 #include "editor/preset_system_editor.h"
+#include "factory/factory_presets.h"
 
 namespace {
 
@@ -110,6 +111,11 @@ void CPresetSystemEffect::selectPreset(int32_t index)
     updateDisplay();
     beginEdit(0);
     endEdit(0);
+}
+
+void CPresetSystemEffect::fillFactoryPresets()
+{
+    fillFactoryPresetRecords(presets.get());
 }
 
 void CPresetSystemEffect::resetPreset(int32_t index)

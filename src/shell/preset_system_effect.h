@@ -36,7 +36,7 @@ public:
     virtual bool isExcludedFromSave(int32_t) { return false; }
     virtual bool isExcludedFromLoad(int32_t) { return false; }
     virtual void storeTemplateAndLoadDefaults();
-    virtual void fillFactoryPresets() {}
+    virtual void fillFactoryPresets();
 
     PresetRecord* presetStore() { return presets.get(); }
     bool isPushingPreset() const { return pushingPreset.load(std::memory_order_acquire); }
