@@ -26,16 +26,17 @@ lane() {
   fi
 }
 
-sanitizer_lane() {
-  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1"
+# The whole-bank render runs in the native lane; the slower lanes run everything else.
+build_and_test() {
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1" -LE render
 }
 
 lane native ctest --preset release
 lane binaries tests/check-binaries.sh dist
-lane asan-ubsan sanitizer_lane asan
-lane tsan sanitizer_lane tsan
-lane windows-x64-wine bash -c 'ctest --preset mingw-x64 && tests/check-wine-host.sh dist'
-lane i686-qemu sanitizer_lane i686-linux
+lane asan-ubsan build_and_test asan
+lane tsan build_and_test tsan
+lane windows-x64-wine bash -c 'ctest --preset mingw-x64 -LE render && tests/check-wine-host.sh dist'
+lane i686-qemu build_and_test i686-linux
 
 echo
 [ ${#failures[@]} -eq 0 ] || echo "failed lanes: ${failures[*]}"
