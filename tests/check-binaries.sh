@@ -14,7 +14,7 @@ check_dll() {
   [ -f "$dll" ] || { fail "missing $dll"; return; }
   "$objdump" -f "$dll" | grep -q "file format $format" || fail "$dll is not $format"
   local exports
-  exports=$("$objdump" -p "$dll" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^\s*\[/{print $NF} t&&/^$/{t=0}' | sort | tr '\n' ' ')
+  exports=$("$objdump" -p "$dll" | awk '/\[Ordinal\/Name Pointer\] Table/{t=1;next} t&&/^[ \t]*\[/{print $NF} t&&/^$/{t=0}' | sort | tr '\n' ' ')
   [ "$exports" = "VSTPluginMain main " ] || fail "$dll exports '$exports', expected exactly VSTPluginMain and main"
   local dll_name
   while read -r dll_name; do
