@@ -34,7 +34,7 @@ build_and_test() {
 lane native ctest --preset release
 lane binaries tests/check-binaries.sh dist
 lane asan-ubsan build_and_test asan
-lane tsan build_and_test tsan
+lane tsan bash -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan && ctest --preset tsan -L concurrency'
 lane windows-x64-wine bash -c 'ctest --preset mingw-x64 -LE render && tests/check-wine-host.sh dist'
 lane i686-qemu build_and_test i686-linux
 

@@ -34,6 +34,8 @@ public:
     void markMidiActivity();
     // The parameter of the control being dragged (folded to its parameter), kNumParams when none.
     int32_t getParameterUnderEdit() const;
+    // Set at a control's begin of edit (its tag folded by foldControlTag) and end (kNumParams).
+    void setParameterUnderEdit(int32_t parameter) { parameterUnderEdit.store(parameter, std::memory_order_release); }
 
     const char* versionText() const { return version; }
     EditorNotifications& notifications() { return pending; }

@@ -1,47 +1,56 @@
 #include "engine.h"
 
-#include <cstring>
+#include <algorithm>
+#include <iterator>
 
-Engine::Engine(EngineParams& params, EngineHost&, uint32_t)
+#include "rate_values.h"
+
+Engine::Engine(EngineParams& engineParams, EngineHost& engineHost, uint32_t mask)
+    : params(engineParams), host(engineHost), mxcsrMask(mask)
 {
     setConstructionValues(params);
+    writeRateValues(44100.0f);
+    std::fill(std::begin(state.fadeGains), std::end(state.fadeGains), 1.0f);
+    // Cutoffs glide up from 0.5 Hz; every other smoothed value from 0 towards the first preset.
+    std::fill(std::begin(state.cutoffNow), std::end(state.cutoffNow), 0.5f);
+    state.lfo.reset(0.0f);
 }
 
-Engine::~Engine() = default;
-
-void Engine::setSampleRate(float) {}
-void Engine::resume() {}
-void Engine::suspend() {}
-void Engine::setPanic(bool) {}
-
-void Engine::process(float** inputs, float** outputs, int32_t sampleFrames)
+Engine::~Engine()
 {
-    for (int channel = 0; channel < 2; ++channel) {
-        if (outputs[channel] != inputs[channel])
-            std::memmove(outputs[channel], inputs[channel], sizeof(float) * static_cast<size_t>(sampleFrames));
-    }
+    gate.close();
+    gate.waitUntilIdle();
 }
 
 void Engine::readInputMeters(float* left, float* right)
 {
-    *left = *right = 0.0f;
+    *left = params.meterPeaks.lane[0].exchange(0.0f);
+    *right = params.meterPeaks.lane[1].exchange(0.0f);
 }
 
 void Engine::readOutputMeters(float* left, float* right)
 {
-    *left = *right = 0.0f;
+    *left = params.meterPeaks.lane[2].exchange(0.0f);
+    *right = params.meterPeaks.lane[3].exchange(0.0f);
 }
 
-void Engine::restartDelayFade(int32_t) {}
+void Engine::restartDelayFade(int32_t tap)
+{
+    if (tap >= 0 && tap < kTapCount)
+        params.requests.fadeRestart.fetchOr(1u << tap);
+}
+
+// The reverb set-up is built with the reverb networks; until then the reverb stage passes its
+// input through and there is nothing to set up.
 void Engine::setupReverb() {}
 void Engine::setReverbDamping() {}
 
 bool Engine::isReady() const
 {
-    return false;
+    return gate.isOpen();
 }
 
 bool Engine::isSampleRateOk() const
 {
-    return false;
+    return sampleRateOk.load();
 }

@@ -2,10 +2,17 @@
 // suspend, panic) and the host's block call.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
+#include "audio_state.h"
+#include "block_gate.h"
+#include "block_targets.h"
+#include "engine_buffers.h"
 #include "engine_host.h"
 #include "engine_params.h"
+#include "fixed_tables.h"
+#include "vec4.h"
 
 class Engine {
 public:
@@ -15,7 +22,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // Rebuilds lines, reverb buffers and coefficient tables for a supported rate; never on the audio thread.
+    // Rebuilds the tap lines and coefficient tables for a supported rate; never on the audio thread.
     void setSampleRate(float sampleRate);
     // The engine's part of the host's resume: rate-dependent values, write position, fades, panic off.
     void resume();
@@ -38,4 +45,37 @@ public:
 
     bool isReady() const;
     bool isSampleRateOk() const;
+
+private:
+    // Block frame (audio thread).
+    void copyThrough(const float* const* inputs, float* const* outputs, int32_t frames, Vec4& peaks) const;
+    void passThrough(const float* const* inputs, float* const* outputs, int32_t frames, Vec4& peaks);
+    void publishPeaks(Vec4 peaks);
+    void takeRequests();
+
+    // Block prologue (audio thread): host tempo, note delays, song position, read positions.
+    void runPrologue(bool pushingPreset, uint32_t generation);
+    void followHostTempo(uint32_t generation);
+    void quantiseNoteDelays(uint32_t generation);
+    void lockLfoToSong();
+    void setReadIndices();
+
+    // Life (other threads, with the gate closed and idle; flushEngine on the audio thread).
+    void resetEngineState();
+    void flushEngine();
+    void recomputeTapDelays(float noteSamples);
+    void writeRateValues(float sampleRate);
+
+    EngineParams& params;
+    EngineHost& host;
+    const uint32_t mxcsrMask;
+
+    FixedTables tables;
+    EngineBuffers buffers;
+    BlockGate gate;
+    std::atomic<bool> sampleRateOk{false};
+    std::atomic<bool> panicBypass{false};
+
+    AudioState state;
+    BlockTargets targets;  // the current block's engine values
 };

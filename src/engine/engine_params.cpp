@@ -1,5 +1,7 @@
 #include "engine_params.h"
 
+#include "parameter_formulas.h"
+
 void setConstructionValues(EngineParams& p)
 {
     p.tapKeepGains.fill(1.0f);
@@ -25,5 +27,7 @@ void setConstructionValues(EngineParams& p)
 
     p.sampleRate.store(44100.0f);
     p.lineLength.store(8 * 44100);
+    // What construction's resume derives from these, so no formula meets an empty note length first.
+    storeTempoGrid(p, tempoGridFor(44100.0f, 8 * 44100, 120.0f, 16));
     p.meterMode.store(0.5f);
 }

@@ -63,6 +63,9 @@ struct EngineRequests {
     Shared<bool> feedbackSignalsReset{false};  // feedback signals, PRE/POST samples, SVF and biquad memories
     Shared<bool> feedbackBiquadReset{false};   // the master biquad's history only
     Shared<bool> lfoPhaseOffsetChanged{false}; // re-derive both LFO phases from the offset
+    // The next pass-through block flushes the engine: set by setPanic(true) and by switching kOnOff
+    // off; cleared by switching it on, by setPanic(false) and by the flushing block (an exchange).
+    Shared<bool> flushPending{false};
 };
 
 struct EngineParams {

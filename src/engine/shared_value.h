@@ -17,6 +17,13 @@ public:
     void store(T newValue) { value.store(newValue, std::memory_order_relaxed); }
     T exchange(T newValue) { return value.exchange(newValue, std::memory_order_acq_rel); }
     T fetchOr(T bits) { return value.fetch_or(bits, std::memory_order_acq_rel); }
+    // Raises the value to candidate unless it already holds at least as much (a NaN never wins).
+    void raiseTo(T candidate)
+    {
+        T current = value.load(std::memory_order_relaxed);
+        while (current < candidate && !value.compare_exchange_weak(current, candidate, std::memory_order_relaxed)) {
+        }
+    }
 
 private:
     std::atomic<T> value;

@@ -37,6 +37,10 @@ public:
     virtual bool isExcludedFromLoad(int32_t) { return false; }
     virtual void storeTemplateAndLoadDefaults();
     virtual void fillFactoryPresets();
+    // The hint line's sentences (at most 128 characters and a zero, into 129 bytes): the preset
+    // strip's tags here, the product's tags 0..358 by the product's effect.
+    virtual void getPresetSystemHint(int32_t tag, char* text);
+    virtual void getParameterHint(int32_t tag, char* text) = 0;
 
     PresetRecord* presetStore() { return presets.get(); }
     bool isPushingPreset() const { return pushingPreset.load(std::memory_order_acquire); }

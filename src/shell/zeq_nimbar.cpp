@@ -34,6 +34,7 @@ ZeqNimbar::ZeqNimbar(audioMasterCallback host) : CPresetSystemEffect(host), mxcs
     cEffect.getParameter = hostGetParameter;
     engine.reset(new (std::nothrow) Engine(engineState, *this, mxcsrMask));
     resume();
+    loadMidiMapFromRegistry();  // over a map with every controller unmapped
     new ZeqNimbarEditor(this);  // binds itself as this effect's editor; the base deletes it
     setNumInputs(2);
     setNumOutputs(2);
@@ -46,6 +47,7 @@ ZeqNimbar::ZeqNimbar(audioMasterCallback host) : CPresetSystemEffect(host), mxcs
 
 ZeqNimbar::~ZeqNimbar()
 {
+    saveMidiMapToRegistry();
     engine.reset();
     debugTrace("Zeq Nimbar Polyrepeat::stop effect");
 }

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_params.h"
+#include "midi_map.h"
 #include "parameter_model.h"
 #include "preset_system_effect.h"
 
@@ -36,8 +37,26 @@ public:
     virtual void readInputMeters(float* left, float* right);
     virtual void restartDelayFade(int32_t tag);
     virtual void setPanic(bool on);
-    virtual void setupReverb();
-    virtual void setReverbDamping();
+    void setupReverb() override;
+    void setReverbDamping() override;
+
+    // Display texts for the host (at most 10 characters and a zero) and the editor's hints.
+    void getParameterDisplay(int32_t index, char* text) override;
+    void getParameterHint(int32_t tag, char* text) override;
+    virtual void formatDelayMs(float fraction, char* text, int16_t decimals);
+    virtual void formatGainDb(float gain, char* text, int16_t decimals);
+
+    // MIDI: controllers drive mapped parameters; learning maps the controller last received
+    // to the control the user operates next.
+    int32_t processEvents(VstEvents* events) override;
+    virtual void assignLearnedController(int32_t parameter);
+    virtual int32_t getControllerForParameter(int32_t parameter);
+    // Entries 0..126; write them as std::atomic_ref<uint8_t> (the audio thread reads them).
+    virtual uint8_t* getMidiMap();
+    virtual void learnControl(int32_t tag);
+    virtual void loadMidiMapFromRegistry();
+    virtual void saveMidiMapToRegistry();
+    virtual void resetMidiMap();
 
     void getParameterName(int32_t index, char* text) override;
     void getParameterLabel(int32_t index, char* text) override;
@@ -60,6 +79,8 @@ public:
 
 private:
     ZeqNimbarEditor* ownEditor() const;
+    // Learning off, the learn button shown off.
+    void endLearning();
 
     // ParameterModelHost and EngineHost.
     void notifyEditor(int32_t tag, float value) override;
@@ -75,6 +96,7 @@ private:
     uint32_t mxcsrMask;
     EngineParams engineState;
     ParameterModel model{engineState, *this};
+    MidiMap midiMap;
     std::unique_ptr<Engine> engine;
     std::atomic<uint32_t> selections{0};
 };

@@ -14,6 +14,7 @@ int runPrograms(std::span<const std::string> args);
 int runRender(std::span<const std::string> args);
 int runBench(std::span<const std::string> args);
 int runDemoSignal(std::span<const std::string> args);
+int runGuiScene(std::span<const std::string> args);
 
 void printUsage(std::FILE* out);
 

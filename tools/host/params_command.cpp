@@ -6,6 +6,7 @@
 #include "host_context.h"
 #include "host_options.h"
 #include "hosted_plugin.h"
+#include "midi_feed.h"
 #include "vst/opcodes.h"
 
 namespace zeqhost {
@@ -21,13 +22,14 @@ constexpr std::size_t kParamTextBuffer = 64;
 
 int runParams(std::span<const std::string> args)
 {
-    static constexpr KnownOption kOptions[] = {kSetOption,  {"--blocks", true}, kTempoOption,
-                                              kPpqOption,  kNoTimeOption,      kLogOption};
+    static constexpr KnownOption kOptions[] = {kSetOption, {"--blocks", true}, kTempoOption, kPpqOption,
+                                              kNoTimeOption, kLogOption,       kMidiOption};
     const CommandLine line = CommandLine::parse(args, kOptions, 1, 1);
     const int blocks = line.integer("--blocks").value_or(1);
     if (blocks < 0)
         throw UsageError("--blocks must not be negative");
     const std::vector<ParameterSet> sets = parameterSetsFrom(line);
+    MidiFeed midi(line);
 
     HostContext host(hostSettingsFrom(line));
     {
@@ -37,8 +39,11 @@ int runParams(std::span<const std::string> args)
             EffectSession session(plugin, kSampleRate, kBlockSize);
             session.applySets(sets);
             std::vector<float> silence(kBlockSize, 0.0f), left(kBlockSize), right(kBlockSize);
-            for (int i = 0; i < blocks; ++i)
+            for (int i = 0; i < blocks; ++i) {
+                midi.deliver(plugin, static_cast<int64_t>(i) * kBlockSize, kBlockSize);
                 session.process(silence.data(), silence.data(), left.data(), right.data(), kBlockSize);
+            }
+            midi.deliverRest(plugin);
 
             const int32_t count = plugin.effect().numParams;
             for (int32_t index = 0; index < count; ++index) {

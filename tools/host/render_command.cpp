@@ -9,6 +9,7 @@
 #include "host_context.h"
 #include "host_options.h"
 #include "hosted_plugin.h"
+#include "midi_feed.h"
 #include "vst/opcodes.h"
 
 namespace zeqhost {
@@ -38,8 +39,9 @@ Levels measure(const StereoAudio& audio)
 
 int runRender(std::span<const std::string> args)
 {
-    static constexpr KnownOption kOptions[] = {kRateOption, kBlockOption,  kSetOption, {"--tail", true},
-                                              kTempoOption, kPpqOption, kNoTimeOption, kLogOption};
+    static constexpr KnownOption kOptions[] = {kRateOption,  kBlockOption, kSetOption,    {"--tail", true},
+                                              kTempoOption, kPpqOption,   kNoTimeOption, kLogOption,
+                                              kMidiOption};
     const CommandLine line = CommandLine::parse(args, kOptions, 3, 3);
     const std::string& pluginPath = line.positionals()[0];
     const int32_t blockSize = blockSizeFrom(line);
@@ -47,6 +49,7 @@ int runRender(std::span<const std::string> args)
     if (tail < 0.0)
         throw UsageError("--tail must not be negative");
     const std::vector<ParameterSet> sets = parameterSetsFrom(line);
+    MidiFeed midi(line);
 
     StereoAudio input = readAudioFile(line.positionals()[1], sampleRateFrom(line, 44100.0));
     const double rate = sampleRateFrom(line, input.sampleRate);
@@ -66,6 +69,7 @@ int runRender(std::span<const std::string> args)
             session.applySets(sets);
             for (std::size_t at = 0; at < input.frames(); at += static_cast<std::size_t>(blockSize)) {
                 const auto frames = static_cast<int32_t>(std::min<std::size_t>(blockSize, input.frames() - at));
+                midi.deliver(plugin, static_cast<int64_t>(at), frames);
                 session.process(&input.left[at], &input.right[at], &output.left[at], &output.right[at], frames);
             }
         }

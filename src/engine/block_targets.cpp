@@ -1,0 +1,67 @@
+#include "block_targets.h"
+
+#include "engine_params.h"
+#include "lfo.h"
+#include "safe_math.h"
+
+namespace {
+
+void copyLanes(const TapLanes& from, float* to, float lo, float hi)
+{
+    for (int i = 0; i < kTapCount; ++i)
+        to[i] = clampValue(from.load(i), lo, hi);
+}
+
+bool isOn(float engineValue)
+{
+    return engineValue > 0.5f;
+}
+
+}  // namespace
+
+void snapshotTargets(const EngineParams& p, BlockTargets& t)
+{
+    for (int i = 0; i < 3; ++i)
+        t.master[i] = clampValue(p.masterTargets.load(i), 0.0f, 4.0f);
+    t.master[3] = clampValue(p.masterTargets.load(3), 0.0f, 1.0f);
+
+    copyLanes(p.tapGains, t.tapGains, 0.0f, 4.0f);
+    // The width curve gives -1.494..2.496 for either weight.
+    copyLanes(p.tapWidthDirect, t.widthDirect, -2.5f, 2.5f);
+    copyLanes(p.tapWidthCross, t.widthCross, -2.5f, 2.5f);
+    copyLanes(p.tapBalanceTargetLeft, t.balanceLeft, 0.0f, 0.5f);
+    copyLanes(p.tapBalanceTargetRight, t.balanceRight, 0.0f, 0.5f);
+    copyLanes(p.tapOnGains, t.onGains, 0.0f, 1.0f);
+    copyLanes(p.tapSendGains, t.sendGains, 0.0f, 1.0f);
+    copyLanes(p.tapKeepGains, t.keepGains, 0.0f, 1.0f);
+
+    copyLanes(p.tapCutoff, t.cutoff, 20.0f, 20000.0f);
+    copyLanes(p.tapLfoDepth, t.lfoDepth, -1.0f, 1.0f);
+    copyLanes(p.tapEnvDepth, t.envDepth, -1.0f, 1.0f);
+    // Q spans 0.708..100 and G -18..+18 dB; H = sqrt(2 G) follows.
+    copyLanes(p.tapFilterGain, t.filterGain, 0.1f, 10.0f);
+    copyLanes(p.tapFilterRootGain, t.rootGain, 0.4f, 4.5f);
+    copyLanes(p.tapFilterWet, t.filterWet, 0.0f, 1.0f);
+    copyLanes(p.tapFilterDry, t.filterDry, 0.0f, 1.0f);
+    for (int i = 0; i < kTapCount; ++i) {
+        t.lfoSecond[i] = p.tapLfoSource.load(i) == kLfoOut2 ? 1.0f : 0.0f;
+        setFilterDesign(t.design, i, p.tapFilterCode.load(i), clampValue(p.tapFilterQ.load(i), 0.5f, 100.0f));
+    }
+
+    copyLanes(p.tapDriveCurve, t.driveCurve, 0.1f, 100.0f);
+    copyLanes(p.tapDrivePreWet, t.drivePreWet, 0.0f, 1.0f);
+    copyLanes(p.tapDrivePreDry, t.drivePreDry, 0.0f, 1.0f);
+    copyLanes(p.tapDrivePostWet, t.drivePostWet, 0.0f, 1.0f);
+    copyLanes(p.tapDrivePostDry, t.drivePostDry, 0.0f, 1.0f);
+
+    t.lfoWave = p.lfoWave.load();
+    // 15 Hz is the fastest rate: 0.0021 radians per sample at 44.1 kHz.
+    t.lfoPhaseStep = clampValue(p.lfoPhaseStep.load(), 0.0f, 0.01f);
+    t.lfoPhaseOffset = limitPhaseOffset(p.lfoPhaseOffset.load());
+    t.envelopeFast = clampValue(p.envelopeFastCoef.load(), 0.0f, 1.0f);
+    t.envelopeSlow = clampValue(p.envelopeSlowCoef.load(), 0.0f, 1.0f);
+    const int32_t source = p.envelopeSource.load();
+    t.envelopeSource = source >= kEnvelopeFromInput && source <= kEnvelopeFromOutput ? source : -1;
+    t.reverbActive = isOn(p.reverbActive.load());
+    t.reverbOutMode = isOn(p.reverbOutMode.load());
+}

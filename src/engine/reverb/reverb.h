@@ -1,0 +1,108 @@
+// The master reverb: its twenty buffers, the set-up of the four networks, and the per-sample stage.
+//
+// How the engine drives it:
+//  - setSampleRate (host thread, no block running): allocate(fs) for a supported rate. It sets up
+//    the network last asked for and answers false when memory is short; the reverb then stays not
+//    ready and passes its input through. Destruction frees the buffers.
+//  - applyParameter, on any thread outside a block: setupReverb(reverbAlgorithmFor(type, variation),
+//    damping) when the type, the variation or the on/off switch changes, setReverbDamping(damping)
+//    when the damping changes. Neither waits for another set-up: a call that finds one running
+//    leaves its request to it. A set-up waits, on its own thread, for the block in progress to end.
+//  - suspend and flushEngine: clearReverbBuffers() and resetState() (the latter with no block running
+//    or on the audio thread).
+//  - audio thread, each processed block: beginBlock(); for every frame with the module on, process()
+//    (or reverbStageOutput() of reverb_stage.h, which also places the result); endBlock().
+//
+// Read positions are the one write position minus a delay per buffer. A set-up changes the delays
+// only while the audio thread is outside a block and reverbReady is 0, so no block ever runs on a
+// half-written set-up; blocks that start meanwhile pass the reverb input through.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "reverb_algorithm.h"
+#include "reverb_buffers.h"
+#include "reverb_coefficients.h"
+#include "reverb_layout.h"
+#include "reverb_networks.h"
+#include "stereo_sample.h"
+
+class Reverb {
+public:
+    Reverb() = default;
+    ~Reverb();
+    Reverb(const Reverb&) = delete;
+    Reverb& operator=(const Reverb&) = delete;
+
+    // Control side, never on the audio thread.
+    bool allocate(float sampleRate);
+    void release();
+
+    // Control side, any thread outside beginBlock..endBlock.
+    void setupReverb(int32_t algorithm, float damping);
+    void setReverbDamping(float damping);
+    void clearReverbBuffers();
+
+    // Audio side.
+    void beginBlock();
+    void endBlock();
+    // One frame of the stage with the module on: input (without the offset), smoothed amount and
+    // the frame's reverbOffset; the result, which is the input plus the offset while not ready.
+    StereoSample process(float inLeft, float inRight, float amount, float offset);
+    // reverbLineState and reverbBandState to rest.
+    void resetState();
+
+    // Read-outs, for a quiet moment (tests, diagnostics).
+    bool isReady() const { return reverbReady.load(std::memory_order_acquire); }
+    int32_t reverbMask() const { return buffers.mask(); }
+    int32_t algorithm() const { return appliedAlgorithm; }
+    int32_t delayOf(int buffer) const { return layout.delays[buffer]; }
+    int32_t plateInjectDistance() const { return layout.plateInjectDistance; }
+    ReverbCoefficients coefficients() const { return coefficientSets.current().load(); }
+
+private:
+    void runRequests();
+    void applyRequests();
+    void setUp(int32_t algorithm, float damping);
+    void clearWhileAudioAway();
+    void acquireControl();
+    void releaseControl();
+    void stopAudio();
+
+    // Audio thread and set-up exclusion.
+    std::atomic<bool> reverbReady{false};
+    std::atomic<bool> audioInBlock{false};
+    std::atomic<uint32_t> blocksDone{0};
+    bool blockReady = false;
+    int32_t blockAlgorithm = kReverbLegacySpring;
+    StereoSample blockGains;
+
+    // Requests from any thread; one owner at a time applies the latest of them.
+    std::atomic<int32_t> requestedAlgorithm{kReverbLegacySpring};
+    std::atomic<float> requestedDamping{0.0f};
+    std::atomic<uint32_t> setupRequests{0};
+    std::atomic<uint32_t> clearRequests{0};
+    std::atomic<bool> requestPending{false};
+    std::atomic<bool> controlOwned{false};
+
+    // Owner's view of what has been applied.
+    uint32_t appliedSetups = 0;
+    uint32_t appliedClears = 0;
+    float appliedDamping = 0.0f;
+    int32_t appliedAlgorithm = kReverbLegacySpring;
+    // The rate the buffers were sized for; every set-up uses it.
+    float sampleRate = 44100.0f;
+
+    // Written only while the audio thread is away; read by it inside blocks.
+    ReverbBuffers buffers;
+    ReverbLayout layout;
+    // Damping may change while a block runs.
+    PublishedReverbCoefficients coefficientSets;
+
+    // Audio thread only. The write position moves only in ready blocks: while not ready the
+    // buffers are being emptied, so where it stands then makes no difference.
+    ReverbState state;
+    int32_t reverbWriteIndex = 0;
+    int32_t blockMask = 0x7fff;
+};

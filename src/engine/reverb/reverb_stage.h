@@ -1,0 +1,19 @@
+// Where the reverb sits in a frame with the module on: what it hears in each mode and where its
+// result goes (the reverb step and the output mix that follows it).
+#pragma once
+
+#include "reverb.h"
+#include "stereo_sample.h"
+
+struct ReverbStageInput {
+    StereoSample send;         // sum of each tap's output times its reverb send
+    StereoSample bus;          // the clamped tap bus
+    StereoSample gainedInput;  // input times the smoothed input gain
+    float dry = 0.0f;          // smoothed master lanes: dry, wet, reverb amount
+    float wet = 0.0f;
+    float amount = 0.0f;
+};
+
+// TAP mode: the reverb hears the sends and its result joins the bus ahead of the usual mix.
+// OUT mode: it hears that mix, and its result is the frame's output.
+StereoSample reverbStageOutput(Reverb& reverb, bool outMode, const ReverbStageInput& in, float offset);

@@ -1,0 +1,295 @@
+#include "tap_chain.h"
+
+#include <emmintrin.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "audio_state.h"
+#include "block_targets.h"
+#include "engine_buffers.h"
+#include "engine_params.h"
+#include "fixed_tables.h"
+#include "tap_filter.h"
+
+namespace {
+
+constexpr float kTapOutputLimit = 16.0f;
+
+struct EnvelopeSources {
+    const float* left;
+    const float* right;
+};
+
+// Where the follower listens: the gained input of this sample, a tap's read of the previous
+// sample, or the previous output.
+EnvelopeSources envelopeSourcesFor(const AudioState& s, int32_t code)
+{
+    if (code == kEnvelopeFromInput)
+        return {&s.gainedInputLeft, &s.gainedInputRight};
+    if (code == kEnvelopeFromOutput)
+        return {&s.prevOutLeft, &s.prevOutRight};
+    return {&s.tapReadLeft[code - 1], &s.tapReadRight[code - 1]};
+}
+
+inline Vec4 smoothToward(Vec4 now, Vec4 target, Vec4 pole, Vec4 gain)
+{
+    return target * gain + now * pole;
+}
+
+// Lane k of the frame that tap base + k reads, for four taps of one line.
+inline Vec4 readLanes(const float* line, const int32_t* readIndex)
+{
+    const auto at = [&](int k) { return line[static_cast<size_t>(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
+    return Vec4::of(at(0), at(1), at(2), at(3));
+}
+
+// table[trunc(position)] for each lane; positions are already inside the table.
+inline Vec4 lookup(const float* table, Vec4 position)
+{
+    alignas(16) int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_cvttps_epi32(position.v));
+    return Vec4::of(table[index[0]], table[index[1]], table[index[2]], table[index[3]]);
+}
+
+// Every read position one frame on, from lineLength back to 0.
+inline void advanceReadIndices(int32_t* readIndex, int32_t lineLength)
+{
+    const __m128i one = _mm_set1_epi32(1);
+    const __m128i last = _mm_set1_epi32(lineLength);
+    for (int half = 0; half < 2; ++half) {
+        __m128i* lanes = reinterpret_cast<__m128i*>(readIndex + 4 * half);
+        const __m128i next = _mm_add_epi32(_mm_load_si128(lanes), one);
+        _mm_store_si128(lanes, _mm_andnot_si128(_mm_cmpgt_epi32(next, last), next));
+    }
+}
+
+struct Modulation {
+    Vec4 lfo1;
+    Vec4 lfo2;
+    Vec4 envelope;
+};
+
+struct TapSums {
+    Vec4 busLeft = Vec4::zero();
+    Vec4 busRight = Vec4::zero();
+    Vec4 sendLeft = Vec4::zero();
+    Vec4 sendRight = Vec4::zero();
+};
+
+// One sample of four taps (group 0: taps 1-4, group 1: taps 5-8) from their reads to their
+// share of the bus and the reverb send.
+template <TapRoutine routine>
+[[gnu::always_inline]] inline void runTapGroup(TapChainBlock& b, int group, const Modulation& mod, bool fadeMoving, TapSums& sums)
+{
+    AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
+    const int base = 4 * group;
+    const Vec4 one = Vec4::splat(1.0f);
+    const Vec4 pole = Vec4::load(s.smoothPole);
+    const Vec4 gain = Vec4::load(s.smoothGain);
+
+    const Vec4 gainsNow = smoothToward(Vec4::load(s.tapGainsNow + base), Vec4::load(t.tapGains + base), pole, gain);
+    gainsNow.store(s.tapGainsNow + base);
+
+    Vec4 fade = Vec4::load(s.fadeGains + base);
+    if (routine != TapRoutine::kMultiFeedback && fadeMoving) {
+        fade = min(fade + Vec4::load(s.fadeStep), one);
+        fade.store(s.fadeGains + base);
+    }
+
+    const float* lineLeft = b.buffers.line(group == 0 ? kLowerLeftLine : kUpperLeftLine);
+    const float* lineRight = b.buffers.line(group == 0 ? kLowerRightLine : kUpperRightLine);
+    Vec4 readLeft = readLanes(lineLeft, s.readIndex + base);
+    Vec4 readRight = readLanes(lineRight, s.readIndex + base);
+    if (routine != TapRoutine::kMultiFeedback) {
+        readLeft = fade * readLeft;
+        readRight = fade * readRight;
+    }
+    readLeft.store(s.tapReadLeft + base);
+    readRight.store(s.tapReadRight + base);
+    const Vec4 left = readLeft * gainsNow;
+    const Vec4 right = readRight * gainsNow;
+
+    // Cutoff: the base cutoff moved by up to three octaves either way.
+    const Vec4 lfo = mod.lfo1 + Vec4::load(t.lfoSecond + base) * (mod.lfo2 - mod.lfo1);
+    const Vec4 depth = one + Vec4::load(t.lfoDepth + base) * lfo + Vec4::load(t.envDepth + base) * mod.envelope;
+    const Vec4 octaves = clamp(depth, Vec4::zero(), Vec4::splat(2.0f)) * Vec4::splat(float(kOctaveTableCentre));
+    const Vec4 cutoffTarget = Vec4::load(t.cutoff + base) * lookup(b.tables.octave.data(), octaves);
+    const Vec4 cutoffNow = clamp(smoothToward(Vec4::load(s.cutoffNow + base), cutoffTarget, Vec4::load(s.fastSmoothPole),
+                                              Vec4::load(s.fastSmoothGain)),
+                                 Vec4::splat(20.0f), Vec4::splat(20000.0f));
+    cutoffNow.store(s.cutoffNow + base);
+
+    const Vec4 g = smoothToward(Vec4::load(s.filterGainNow + base), Vec4::load(t.filterGain + base), pole, gain);
+    const Vec4 h = smoothToward(Vec4::load(s.filterRootGainNow + base), Vec4::load(t.rootGain + base), pole, gain);
+    const Vec4 balanceLeft = smoothToward(Vec4::load(s.balanceLeftNow + base), Vec4::load(t.balanceLeft + base), pole, gain);
+    const Vec4 balanceRight = smoothToward(Vec4::load(s.balanceRightNow + base), Vec4::load(t.balanceRight + base), pole, gain);
+    g.store(s.filterGainNow + base);
+    h.store(s.filterRootGainNow + base);
+    balanceLeft.store(s.balanceLeftNow + base);
+    balanceRight.store(s.balanceRightNow + base);
+
+    // Width (own and other channel) and balance.
+    const Vec4 direct = Vec4::load(t.widthDirect + base);
+    const Vec4 cross = Vec4::load(t.widthCross + base);
+    Vec4 xLeft = (direct * left + cross * right) * balanceLeft;
+    Vec4 xRight = (direct * right + cross * left) * balanceRight;
+
+    // Drive before the filter, the filter, drive after it.
+    const Vec4 curve = Vec4::load(t.driveCurve + base);
+    const Vec4 preWet = Vec4::load(t.drivePreWet + base);
+    const Vec4 preDry = Vec4::load(t.drivePreDry + base);
+    xLeft = preDry * xLeft + preWet * saturate(xLeft, curve);
+    xRight = preDry * xRight + preWet * saturate(xRight, curve);
+
+    const Vec4 k = lookup(b.buffers.tanTable(), cutoffNow * Vec4::splat(kCoefficientTableScale));
+    const BiquadCoefficients c = designBiquads(t.design, base, k, g, h);
+    const Vec4 wet = Vec4::load(t.filterWet + base);
+    const Vec4 dry = Vec4::load(t.filterDry + base);
+    Vec4 outLeft = wet * runBiquad(c, s.filterLeft[group], xLeft) + dry * xLeft;
+    Vec4 outRight = wet * runBiquad(c, s.filterRight[group], xRight) + dry * xRight;
+
+    const Vec4 postWet = Vec4::load(t.drivePostWet + base);
+    const Vec4 postDry = Vec4::load(t.drivePostDry + base);
+    outLeft = postDry * outLeft + postWet * saturate(outLeft, curve);
+    outRight = postDry * outRight + postWet * saturate(outRight, curve);
+
+    // Clamp and on/off gate; the post-processing feedback is taken from these outputs.
+    const Vec4 limit = Vec4::splat(kTapOutputLimit);
+    outLeft = clamp(outLeft, Vec4::zero() - limit, limit);
+    outRight = clamp(outRight, Vec4::zero() - limit, limit);
+    if (routine != TapRoutine::kMultiFeedback) {
+        const Vec4 on = Vec4::load(t.onGains + base);
+        outLeft = on * outLeft;
+        outRight = on * outRight;
+    }
+
+    const Vec4 keep = Vec4::load(t.keepGains + base);
+    const Vec4 send = Vec4::load(t.sendGains + base);
+    sums.busLeft = sums.busLeft + keep * outLeft;
+    sums.busRight = sums.busRight + keep * outRight;
+    sums.sendLeft = sums.sendLeft + send * outLeft;
+    sums.sendRight = sums.sendRight + send * outRight;
+}
+
+inline float limitBus(float x)
+{
+    return x < -kTapOutputLimit ? -kTapOutputLimit : (x > kTapOutputLimit ? kTapOutputLimit : x);
+}
+
+template <TapRoutine routine>
+void runFrames(TapChainBlock& b)
+{
+    AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
+    const int32_t lineLength = b.buffers.lineLength();
+    float* const lines[kTapLineCount] = {b.buffers.line(kLowerLeftLine), b.buffers.line(kUpperLeftLine),
+                                         b.buffers.line(kLowerRightLine), b.buffers.line(kUpperRightLine)};
+    const EnvelopeSources envelopeSource = envelopeSourcesFor(s, s.envelopeSource);
+    const Vec4 pole = Vec4::load(s.smoothPole);
+    const Vec4 gain = Vec4::load(s.smoothGain);
+    float reverbOffset = 1.0e-18f;
+
+    for (int32_t n = 0; n < b.frames; ++n) {
+        if (s.fadeCounter < INT32_MAX)
+            ++s.fadeCounter;
+
+        const float inLeft = scrubSample(b.inputs[0][n]);
+        const float inRight = scrubSample(b.inputs[1][n]);
+        b.peaks = max(b.peaks, abs(Vec4::of(inLeft, inRight, s.prevOutLeft, s.prevOutRight)));
+
+        const Vec4 master = smoothToward(Vec4::load(s.masterSmoothed), Vec4::load(t.master), pole, gain);
+        master.store(s.masterSmoothed);
+        const float inputGain = s.masterSmoothed[0];
+        const float wetGain = s.masterSmoothed[1];
+        const float dryGain = s.masterSmoothed[2];
+
+        // The gained input replaces the frame at the write position of every line.
+        const float gainedLeft = inLeft * inputGain;
+        const float gainedRight = inRight * inputGain;
+        s.gainedInputLeft = gainedLeft;
+        s.gainedInputRight = gainedRight;
+        const size_t frame = static_cast<size_t>(s.writeIndex) * 4;
+        Vec4 lowerLeft = Vec4::splat(gainedLeft);
+        Vec4 upperLeft = lowerLeft;
+        Vec4 lowerRight = Vec4::splat(gainedRight);
+        Vec4 upperRight = lowerRight;
+        if (routine == TapRoutine::kMultiFeedback) {
+            const Vec4 onLower = Vec4::load(t.onGains);
+            const Vec4 onUpper = Vec4::load(t.onGains + 4);
+            lowerLeft = lowerLeft * onLower;
+            upperLeft = upperLeft * onUpper;
+            lowerRight = lowerRight * onLower;
+            upperRight = upperRight * onUpper;
+        }
+        lowerLeft.store(lines[kLowerLeftLine] + frame);
+        upperLeft.store(lines[kUpperLeftLine] + frame);
+        lowerRight.store(lines[kLowerRightLine] + frame);
+        upperRight.store(lines[kUpperRightLine] + frame);
+
+        float envelope = s.envelope.step(*envelopeSource.left, *envelopeSource.right, t.envelopeFast,
+                                         t.envelopeSlow, b.tables.square.data());
+        if (!s.lfo.step(t.lfoWave, t.lfoPhaseStep, b.tables.lfoSine.data()))
+            envelope = 0.0f;
+
+        // Feedback seam, not built yet: here come the MultiTap sums, the raw reads of all eight
+        // taps with their PRE values, the master feedback module (its result added to the frames
+        // at the write position) and then each tap's own feedback into its lanes; the POST values
+        // are taken from the clamped, gated tap outputs in runTapGroup. Until then every
+        // feedback signal is zero and the frames hold the gained input alone.
+
+        const Modulation mod{Vec4::splat(s.lfo.out1()), Vec4::splat(s.lfo.out2()), Vec4::splat(envelope)};
+        const bool fadeMoving = s.fadeCounter > s.fadeHold;
+        TapSums sums;
+        runTapGroup<routine>(b, 0, mod, fadeMoving, sums);
+        if (routine != TapRoutine::kFourTaps)
+            runTapGroup<routine>(b, 1, mod, fadeMoving, sums);
+        float busLeft = limitBus(sumLanes(sums.busLeft));
+        float busRight = limitBus(sumLanes(sums.busRight));
+
+        advanceReadIndices(s.readIndex, lineLength);
+
+        // Reverb seam: with the reverb on, TAP mode hears the sends and adds its result to the
+        // bus, OUT mode hears the output mix and its result is the output. The networks, not
+        // built yet, will turn that input into their result; until then the stage hands its
+        // input back with the offset added, as it does while a set-up is not ready.
+        reverbOffset = -reverbOffset;
+        float outLeft;
+        float outRight;
+        if (t.reverbActive && t.reverbOutMode) {
+            outLeft = dryGain * gainedLeft + wetGain * busLeft + reverbOffset;
+            outRight = dryGain * gainedRight + wetGain * busRight + reverbOffset;
+        } else {
+            if (t.reverbActive) {
+                busLeft += sumLanes(sums.sendLeft) + reverbOffset;
+                busRight += sumLanes(sums.sendRight) + reverbOffset;
+            }
+            outLeft = gainedLeft * dryGain + wetGain * busLeft;
+            outRight = gainedRight * dryGain + wetGain * busRight;
+        }
+        s.prevOutLeft = outLeft;
+        s.prevOutRight = outRight;
+        b.outputs[0][n] = outLeft;
+        b.outputs[1][n] = outRight;
+
+        s.writeIndex = s.writeIndex >= lineLength ? 0 : s.writeIndex + 1;
+    }
+}
+
+}  // namespace
+
+void runTapChain(TapRoutine routine, TapChainBlock& block)
+{
+    switch (routine) {
+    case TapRoutine::kFourTaps:
+        runFrames<TapRoutine::kFourTaps>(block);
+        break;
+    case TapRoutine::kEightTaps:
+        runFrames<TapRoutine::kEightTaps>(block);
+        break;
+    case TapRoutine::kMultiFeedback:
+        runFrames<TapRoutine::kMultiFeedback>(block);
+        break;
+    }
+}

@@ -1,0 +1,44 @@
+// The per-sample loop of a processed block: input into the lines, modulation, the taps' reads,
+// gains, width and balance, filters and drives, their sums and the output mix.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "vec4.h"
+
+struct AudioState;
+struct BlockTargets;
+class EngineBuffers;
+struct FixedTables;
+
+// The three routines differ in which taps run and in how the on/off switches act.
+enum class TapRoutine {
+    kFourTaps,       // taps 1-4 only (every tap of 5-8 is off)
+    kEightTaps,      // all eight taps
+    kMultiFeedback,  // all eight; a tap's switch gates its input instead of its output, no fades
+};
+
+struct TapChainBlock {
+    AudioState& state;
+    const BlockTargets& targets;
+    const EngineBuffers& buffers;
+    const FixedTables& tables;
+    const float* const* inputs;
+    float* const* outputs;
+    int32_t frames;
+    Vec4 peaks;  // in: the block's peaks so far; out: raised by every frame
+};
+
+void runTapChain(TapRoutine routine, TapChainBlock& block);
+
+// The input sample as the processed path takes it: NaN and infinities become 0, and finite
+// values are held to +-256 (+48 dBFS), beyond any real signal, so that nothing downstream can
+// overflow into an infinity.
+inline float scrubSample(float x)
+{
+    constexpr float kInputLimit = 256.0f;
+    if (!(std::fabs(x) <= 3.4028235e38f))
+        return 0.0f;
+    return x < -kInputLimit ? -kInputLimit : (x > kInputLimit ? kInputLimit : x);
+}

@@ -1,0 +1,40 @@
+#include "headless_text_edit.h"
+
+#include <cstring>
+
+HeadlessTextEdit::HeadlessTextEdit(IPlatformTextEditCallback* owner, HeadlessTextEdit** slot)
+    : callback(owner), activeSlot(slot), content(owner->platformGetText()), rect(owner->platformGetSize())
+{
+    if (activeSlot)
+        *activeSlot = this;
+}
+
+HeadlessTextEdit::~HeadlessTextEdit()
+{
+    if (activeSlot && *activeSlot == this)
+        *activeSlot = nullptr;
+}
+
+bool HeadlessTextEdit::getText(char* text, int32_t maxSize)
+{
+    if (!text || maxSize <= 0)
+        return false;
+    const size_t length = std::min(content.size(), static_cast<size_t>(maxSize - 1));
+    std::memcpy(text, content.data(), length);
+    text[length] = 0;
+    return true;
+}
+
+bool HeadlessTextEdit::setText(const char* text)
+{
+    content = text ? text : "";
+    return true;
+}
+
+bool HeadlessTextEdit::pressTab(bool shift)
+{
+    VstKeyCode key;
+    key.virt = VKEY_TAB;
+    key.modifier = shift ? MODIFIER_SHIFT : 0;
+    return callback->platformOnKeyDown(key);
+}

@@ -1,0 +1,9 @@
+#include "module_instance.h"
+
+HINSTANCE kitModule()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&kitModule), &module);
+    return module;
+}

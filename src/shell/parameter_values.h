@@ -1,0 +1,38 @@
+// Small conversions every parameter family uses: switches, per-tap tags, decibels.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/engine_params.h"
+#include "engine/saturating_cast.h"
+
+// A switch is on above 0.5; exactly 0.5 is off.
+inline float onOffValue(float v)
+{
+    return v > 0.5f ? 1.0f : 0.0f;
+}
+
+// True when tag is one of the eight tags of the family starting at first.
+inline bool isTapTag(int32_t tag, int32_t first)
+{
+    return tag >= first && tag < first + kTapCount;
+}
+
+inline float decibelsToGain(double decibels)
+{
+    return static_cast<float>(std::pow(10.0, decibels / 20.0));
+}
+
+// Cutoff knob 0..1 to 20 Hz..20 kHz.
+inline float cutoffHz(float v)
+{
+    return static_cast<float>(20.0 * std::pow(2.0, 9.965784 * unitValue(v)));
+}
+
+// Saturation knob 0..1 to the drive curve constant: 100 at 0, 1 at 0.5, 0.1 at 1.
+inline float driveCurve(float v)
+{
+    const double x = unitValue(v);
+    return static_cast<float>(x <= 0.5 ? std::pow(10.0, 2.0 - 4.0 * x) : std::pow(10.0, 1.0 - 2.0 * x));
+}

@@ -1,0 +1,50 @@
+// The effect's texts for the host's parameter display and the editor's hint line.
+#include "parameter_display.h"
+#include "parameter_hints.h"
+#include "zeq_nimbar.h"
+
+namespace {
+
+// The display texts read the effect's engine values and its (overridable) formatters.
+class EffectDisplaySource final : public ParameterDisplaySource {
+public:
+    explicit EffectDisplaySource(ZeqNimbar& effect) : effect(effect) {}
+
+    float engineValue(int32_t tag) override { return effect.getEngineValue(tag); }
+    void formatDelayMs(float fraction, char* text, int16_t decimals) override
+    {
+        effect.formatDelayMs(fraction, text, decimals);
+    }
+    void formatGainDb(float gain, char* text, int16_t decimals) override
+    {
+        effect.formatGainDb(gain, text, decimals);
+    }
+
+private:
+    ZeqNimbar& effect;
+};
+
+}  // namespace
+
+void ZeqNimbar::getParameterDisplay(int32_t index, char* text)
+{
+    EffectDisplaySource source(*this);
+    writeParameterDisplay(index, source, text);
+}
+
+void ZeqNimbar::formatDelayMs(float fraction, char* text, int16_t decimals)
+{
+    // The engine's copies of line length and rate: atomics, as any thread may ask for a text.
+    formatDelayMilliseconds(fraction, static_cast<float>(engineState.lineLength.load()),
+                            engineState.sampleRate.load(), text, decimals);
+}
+
+void ZeqNimbar::formatGainDb(float gain, char* text, int16_t decimals)
+{
+    formatGainDecibels(gain, text, decimals);
+}
+
+void ZeqNimbar::getParameterHint(int32_t tag, char* text)
+{
+    writeParameterHint(tag, text);
+}

@@ -1,0 +1,82 @@
+// The envelope follower's response to silence, steady levels, changes and nonsense.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "engine/envelope_follower.h"
+#include "engine/fixed_tables.h"
+#include "engine/parameter_formulas.h"
+
+namespace {
+
+class Follower : public ::testing::Test {
+protected:
+    // Speed 0.31622776 at 44.1 kHz: about a tenth of a second fast, a second slow.
+    float feed(float level, size_t samples)
+    {
+        float out = 0.0f;
+        for (size_t i = 0; i < samples; ++i)
+            out = follower.step(level, -level, coefficients.fast, coefficients.slow, tables.square.data());
+        return out;
+    }
+
+    const FixedTables tables;
+    const EnvelopeCoefficients coefficients = envelopeCoefficientsFor(0.31622776f, 44100.0f);
+    EnvelopeFollower follower;
+};
+
+TEST_F(Follower, SilenceAfterAResetGivesMinusOne)
+{
+    EXPECT_EQ(feed(0.0f, 1000), -1.0f);
+}
+
+// The averages run in single precision: a slow average whose step per sample falls below half
+// a unit in the last place stops, a few thousandths short of the level.
+constexpr float kStall = 0.01f;
+
+class SteadyLevel : public Follower, public ::testing::WithParamInterface<float> {};
+
+// A steady level settles the fast mean on the slow one: the output comes to rest near 0.
+TEST_P(SteadyLevel, SettlesInTheMiddle)
+{
+    const float level = GetParam();
+    EXPECT_NEAR(feed(level, 60 * 44100), 0.0f, 5 * kStall);
+    EXPECT_NEAR(follower.mean(), level, kStall * level);
+    EXPECT_NEAR(follower.spread(), level <= 2.0f / 3.0f ? level / 2 : 1.0f - level, kStall * level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SteadyLevel, ::testing::Values(0.1f, 0.5f, 0.8f));
+
+TEST_F(Follower, FollowsARiseToTheTopAndAFallToTheBottom)
+{
+    feed(0.1f, 10 * 44100);
+    EXPECT_EQ(feed(0.6f, 4410), 1.0f);
+    feed(0.6f, 30 * 44100);
+    EXPECT_EQ(feed(0.0f, 22050), -1.0f);
+}
+
+TEST_F(Follower, ALevelAboveOneLeavesOnlyTheEnds)
+{
+    feed(3.0f, 10 * 44100);
+    EXPECT_GT(follower.mean(), 1.0f);
+    EXPECT_LT(follower.spread(), 0.0f);
+    const float out = feed(3.0f, 1);
+    EXPECT_TRUE(out == 1.0f || out == -1.0f) << out;
+}
+
+TEST_F(Follower, NonsenseInputKeepsItFiniteAndInRange)
+{
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
+        for (int i = 0; i < 1000; ++i) {
+            const float out = follower.step(bad, bad, coefficients.fast, coefficients.slow, tables.square.data());
+            ASSERT_TRUE(out >= -1.0f && out <= 1.0f) << bad;
+        }
+        EXPECT_TRUE(std::isfinite(follower.mean()) && std::isfinite(follower.fastMean())) << bad;
+    }
+    feed(0.5f, 60 * 44100);
+    EXPECT_NEAR(feed(0.5f, 1), 0.0f, 5 * kStall);
+}
+
+}  // namespace
