@@ -2,6 +2,10 @@
 
 add_library(zeq_warnings INTERFACE)
 target_compile_options(zeq_warnings INTERFACE -Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports overlapping copies inside std::string concatenation at -O3 that cannot happen.
+  target_compile_options(zeq_warnings INTERFACE -Wno-restrict)
+endif()
 
 if(ZEQ_SANITIZE)
   add_compile_options(-fsanitize=${ZEQ_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
