@@ -1,15 +1,96 @@
-// The preset framework's editor side as the effect sees it: the preset-name display and
-// the registry defaults loaded at construction.
+// The preset framework's editor side. The object lives as long as the effect, so the blob
+// readers and writers, the registry values and the header export work whether or not the window
+// is open; only the file dialogs need the window's frame.
+//
+// Loads may run on the host's chunk thread: they touch no control and only mark the preset
+// strip for a refresh, which its idle takes on the GUI thread.
 #pragma once
 
-#include "vst/aeff_editor.h"
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
-class CPresetSystemEditor : public AEffEditor {
+#include "gui/aeff_gui_editor.h"
+#include "gui/cnew_file_selector.h"
+#include "persistence/preset_blob_codec.h"
+#include "persistence/registry_values.h"
+
+class CPresetSystemEffect;
+
+class CPresetSystemEditor : public AEffGUIEditor, public persistence::PresetBlobCodec {
 public:
-    explicit CPresetSystemEditor(AudioEffect* effect) : AEffEditor(effect) {}
+    // Remembers the process's current folder as the dialogs' folder.
+    explicit CPresetSystemEditor(AudioEffect* effect);
+    // Writes the remembered folder and file names to the registry.
+    ~CPresetSystemEditor() override;
 
     // Shows a renamed preset while the window is open.
     virtual void setPresetNameDisplay(const char*) {}
-    // Loads the stored default bank and default preset into the effect's store.
-    virtual void loadDefaults() {}
+    // Run once while the effect is built: the stored default bank, preset 0 selected, the stored
+    // default preset into it, then the remembered paths.
+    virtual void loadDefaults();
+
+    void readOldBankBlob(std::span<const uint8_t> data, bool swapped, int32_t presetCount,
+                         int32_t valuesPerPreset) override;
+    void readBankBlob(std::span<const uint8_t> records, const persistence::BlobHeader& header,
+                      bool swapped) override;
+    std::vector<uint8_t> writeBankBlob() override;
+    void readOldPresetBlob(std::span<const uint8_t> data, bool swapped, int32_t valueCount) override;
+    void readPresetBlob(std::span<const uint8_t> records, const persistence::BlobHeader& header,
+                        bool swapped) override;
+    std::vector<uint8_t> writePresetBlob() override;
+
+    // The file dialogs; without a frame they do nothing. reversed reads the file in the byte
+    // order opposite to what its ID shows. A bank loaded from a file ends on preset 0.
+    virtual void loadBankFile(bool reversed);
+    virtual void saveBankFile();
+    // Writes __FactoryPresets.h into the remembered folder.
+    virtual void writeFactoryPresetsHeader();
+    virtual void deleteDefaultBank();
+    virtual void loadDefaultBank();
+    // The current bank as the default bank that the next start loads.
+    virtual void saveDefaultBank();
+    virtual void loadPresetFile(bool reversed);
+    virtual void savePresetFile();
+    virtual void saveDefaultPreset();
+    virtual void deleteDefaultPreset();
+    virtual void loadDefaultPreset();
+    virtual void saveMemoA();
+    virtual void saveMemoB();
+    // A recall overwrites the current preset with the memo.
+    virtual void recallMemoA();
+    virtual void recallMemoB();
+    virtual void saveCurrentPaths();
+    virtual void loadCurrentPaths();
+
+    // The preset strip's file, default and memo buttons (tags 431-434 and 445-450) as their
+    // controls report them; answers whether the tag was one of them. The default-bank button's
+    // double click stores the current bank as the default bank, with Shift it writes the header.
+    bool runPresetStoreAction(int32_t tag, float value, bool shiftHeld);
+
+    // Marked whenever a load rewrote the store; the strip's idle takes the mark and brings its
+    // name field and preset menu up to date.
+    void markPresetStripStale() { stripStale.store(true, std::memory_order_release); }
+    bool takePresetStripStale() { return stripStale.exchange(false, std::memory_order_acq_rel); }
+
+    // The dialogs' folder (currDir) and the last bank and preset file names (currBank, currPreset).
+    const persistence::RememberedPaths& rememberedPaths() const { return paths; }
+
+protected:
+    CPresetSystemEffect* presetEffect() const;
+
+    persistence::RememberedPaths paths;
+
+private:
+    // Runs a one-file dialog and remembers the chosen file's folder and name in fileName;
+    // answers whether a file was chosen.
+    bool chooseFile(CNewFileSelector::Style style, const char* title, const CFileExtension& extension,
+                    std::string& fileName);
+    std::optional<std::vector<uint8_t>> readChosenFile(const std::string& fileName) const;
+    void saveChosenFile(const std::string& fileName, const std::vector<uint8_t>& blob) const;
+
+    std::atomic<bool> stripStale{false};
 };

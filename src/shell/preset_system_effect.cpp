@@ -3,9 +3,11 @@
 #include <cstring>
 #include <new>
 
-#include "platform/services.h"
 #include "editor/preset_system_editor.h"
 #include "factory/factory_presets.h"
+#include "persistence/effect_preset_store.h"
+#include "persistence/host_chunk.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ CPresetSystemEffect::CPresetSystemEffect(audioMasterCallback host)
     : AudioEffectX(host, 1, kPresetValueCount)
 {
     programsAreChunks(true);
+    chunkOutBuffer.reset(new (std::nothrow) uint8_t[persistence::kLargestChunk]);
     presets.reset(new (std::nothrow) PresetRecord[kNumPresets]());
     if (presets) {
         fillFactoryPresets();
@@ -137,15 +140,29 @@ CPresetSystemEditor* CPresetSystemEffect::presetEditor() const
     return static_cast<CPresetSystemEditor*>(editor);
 }
 
-// The bank format behind the host chunk is not built yet: no chunk to hand out, and
-// every chunk offered is refused so nothing claims to have been restored.
 int32_t CPresetSystemEffect::getChunk(void** data, bool)
 {
     *data = nullptr;
-    return 0;
+    CPresetSystemEditor* codec = presetEditor();
+    if (!chunkOutBuffer || !codec)
+        return 0;
+    const size_t size =
+        persistence::writeHostChunk({chunkOutBuffer.get(), persistence::kLargestChunk}, getUniqueID(), *codec);
+    if (size == 0)
+        return 0;
+    *data = chunkOutBuffer.get();
+    return static_cast<int32_t>(size);
 }
 
-int32_t CPresetSystemEffect::setChunk(void*, int32_t, bool)
+int32_t CPresetSystemEffect::setChunk(void* data, int32_t byteSize, bool)
 {
-    return -1;
+    CPresetSystemEditor* codec = presetEditor();
+    if (!chunkOutBuffer || !codec || !data || byteSize < 0)
+        return -1;
+    persistence::EffectPresetStore store(*this);
+    const int32_t result = persistence::readHostChunk(
+        {static_cast<const uint8_t*>(data), static_cast<size_t>(byteSize)}, store, *codec);
+    if (result == 0)
+        codec->markPresetStripStale();
+    return result;
 }

@@ -25,7 +25,10 @@ public:
     void getProgramName(char* text) override;
     bool getProgramNameIndexed(int32_t category, int32_t index, char* text) override;
 
+    // The whole bank and the current preset, whatever isPreset says; the data stays valid until
+    // the next request or the effect's end.
     int32_t getChunk(void** data, bool isPreset) override;
+    // A chunk of either byte order, or of the older layout; 0, or -1 with nothing changed.
     int32_t setChunk(void* data, int32_t byteSize, bool isPreset) override;
 
     virtual int32_t getCurrentPreset() { return currentPreset.load(std::memory_order_acquire); }
@@ -52,6 +55,8 @@ protected:
     static void copyNameForHost(const PresetRecord& record, char* text);
 
     std::unique_ptr<PresetRecord[]> presets;
+    // What getChunk hands the host: room for the largest bank blob behind the chunk header.
+    std::unique_ptr<uint8_t[]> chunkOutBuffer;
     std::atomic<int32_t> currentPreset{0};
     PresetRecord templatePreset{};
     std::atomic<bool> pushingPreset{false};

@@ -1,5 +1,7 @@
 #include "audio_effect.h"
 
+#include <cstdint>
+
 #include "aeff_editor.h"
 #include "opcodes.h"
 
@@ -186,6 +188,9 @@ intptr_t AudioEffect::dispatcher(int32_t opcode, int32_t index, intptr_t value, 
     case effGetChunk:
         return ptr ? getChunk(static_cast<void**>(ptr), index != 0) : 0;
     case effSetChunk:
+        // A size that does not fit the chunk interface is refused rather than cut.
+        if (value < 0 || value > INT32_MAX)
+            return -1;
         return setChunk(ptr, static_cast<int32_t>(value), index != 0);
     case effCanBeAutomated:
         return isHostParameter(index) ? 1 : 0;

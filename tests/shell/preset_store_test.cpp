@@ -147,13 +147,4 @@ TEST_F(PresetStore, ResetCopiesTheTemplateTakenFromRecordZero)
     EXPECT_EQ(std::memcmp(&store[3], &store[0], sizeof(PresetRecord)), 0);
 }
 
-TEST_F(PresetStore, ChunkRequestsAreRefusedUntilTheBankFormatExists)
-{
-    void* data = reinterpret_cast<void*>(1);
-    EXPECT_EQ(dispatch(record, effGetChunk, 0, 0, &data), 0);
-    EXPECT_EQ(data, nullptr);
-    char chunk[16] = {};
-    EXPECT_EQ(dispatch(record, effSetChunk, 0, sizeof(chunk), chunk), -1);
-}
-
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "chunk_options.h"
 #include "commands.h"
 #include "demo_signal.h"
 #include "effect_session.h"
@@ -37,8 +38,10 @@ void run(EffectSession& session, const StereoAudio& source, std::size_t& cursor,
 int runBench(std::span<const std::string> args)
 {
     static constexpr KnownOption kOptions[] = {kSecondsOption, kRateOption, kBlockOption, kSetOption,
-                                              kTempoOption,   kPpqOption,  kNoTimeOption, kLogOption};
+                                              kTempoOption,   kPpqOption,  kNoTimeOption, kLogOption,
+                                              kChunkOption,   kPresetOption};
     const CommandLine line = CommandLine::parse(args, kOptions, 1, 1);
+    const ChunkRequest chunk = chunkRequestFrom(line);
     const double seconds = line.number(kSecondsOption.name).value_or(10.0);
     if (seconds <= 0.0)
         throw UsageError("--seconds must be positive");
@@ -59,6 +62,7 @@ int runBench(std::span<const std::string> args)
     {
         HostedPlugin plugin(line.positionals()[0], host);
         plugin.dispatch(effOpen);
+        applyChunkRequest(plugin, chunk);
         EffectSession session(plugin, rate, blockSize);
         session.applySets(sets);
         std::size_t cursor = 0;

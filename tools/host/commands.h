@@ -13,6 +13,7 @@ int runParams(std::span<const std::string> args);
 int runPrograms(std::span<const std::string> args);
 int runRender(std::span<const std::string> args);
 int runBench(std::span<const std::string> args);
+int runChunkSave(std::span<const std::string> args);
 int runDemoSignal(std::span<const std::string> args);
 int runGuiScene(std::span<const std::string> args);
 

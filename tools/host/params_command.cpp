@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "chunk_options.h"
 #include "commands.h"
 #include "effect_session.h"
 #include "host_context.h"
@@ -23,8 +24,10 @@ constexpr std::size_t kParamTextBuffer = 64;
 int runParams(std::span<const std::string> args)
 {
     static constexpr KnownOption kOptions[] = {kSetOption, {"--blocks", true}, kTempoOption, kPpqOption,
-                                              kNoTimeOption, kLogOption,       kMidiOption};
+                                              kNoTimeOption, kLogOption,       kMidiOption,
+                                              kChunkOption,  kPresetOption};
     const CommandLine line = CommandLine::parse(args, kOptions, 1, 1);
+    const ChunkRequest chunk = chunkRequestFrom(line);
     const int blocks = line.integer("--blocks").value_or(1);
     if (blocks < 0)
         throw UsageError("--blocks must not be negative");
@@ -35,6 +38,7 @@ int runParams(std::span<const std::string> args)
     {
         HostedPlugin plugin(line.positionals()[0], host);
         plugin.dispatch(effOpen);
+        applyChunkRequest(plugin, chunk);
         {
             EffectSession session(plugin, kSampleRate, kBlockSize);
             session.applySets(sets);

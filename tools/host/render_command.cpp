@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio_file.h"
+#include "chunk_options.h"
 #include "commands.h"
 #include "effect_session.h"
 #include "host_context.h"
@@ -41,8 +42,9 @@ int runRender(std::span<const std::string> args)
 {
     static constexpr KnownOption kOptions[] = {kRateOption,  kBlockOption, kSetOption,    {"--tail", true},
                                               kTempoOption, kPpqOption,   kNoTimeOption, kLogOption,
-                                              kMidiOption};
+                                              kMidiOption, kChunkOption, kPresetOption};
     const CommandLine line = CommandLine::parse(args, kOptions, 3, 3);
+    const ChunkRequest chunk = chunkRequestFrom(line);
     const std::string& pluginPath = line.positionals()[0];
     const int32_t blockSize = blockSizeFrom(line);
     const double tail = line.number("--tail").value_or(0.0);
@@ -64,6 +66,7 @@ int runRender(std::span<const std::string> args)
     {
         HostedPlugin plugin(pluginPath, host);
         plugin.dispatch(effOpen);
+        applyChunkRequest(plugin, chunk);
         {
             EffectSession session(plugin, rate, blockSize);
             session.applySets(sets);

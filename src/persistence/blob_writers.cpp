@@ -1,0 +1,103 @@
+#include "blob_writers.h"
+
+#include <cstring>
+
+#include "blob_format.h"
+#include "byte_order.h"
+#include "stored_values.h"
+#include "value_repair.h"
+
+namespace persistence {
+
+namespace {
+
+std::vector<int32_t> savedParameters(PresetStoreAccess& store)
+{
+    std::vector<int32_t> saved;
+    for (int32_t i = 0; i < kPresetValueCount; ++i) {
+        if (!store.isExcludedFromSave(i))
+            saved.push_back(i);
+    }
+    return saved;
+}
+
+// The blob is zero-filled, so the zero fields need no writing.
+uint8_t* putNameRecord(uint8_t* at, int32_t presetIndex, const PresetRecord& record)
+{
+    storeInt32(at, kRecordName);
+    storeInt32(at + 4, kNamePayloadSize);
+    storeInt32(at + 8, presetIndex);
+    std::memcpy(at + kRecordHeadSize, record.name, kPresetNameSize);
+    return at + kNameRecordSize;
+}
+
+uint8_t* putValueRecord(uint8_t* at, int32_t presetIndex, int32_t parameter, float value)
+{
+    storeInt32(at, kRecordValue);
+    storeInt32(at + 4, kValuePayloadSize);
+    storeInt32(at + 8, presetIndex);
+    storeInt32(at + kRecordHeadSize + kValueParameterAt, parameter);
+    storeFloat(at + kRecordHeadSize + kValueAt, value);
+    return at + kValueRecordSize;
+}
+
+// Header and zeroed room for the records of `presets` presets.
+std::vector<uint8_t> startBlob(PresetStoreAccess& store, uint8_t kind, int32_t presets, int32_t saved,
+                               int32_t currentPreset)
+{
+    const size_t recordBytes = static_cast<size_t>(presets) * presetRecordAreaBytes(saved);
+    std::vector<uint8_t> blob(kBlobHeaderSize + recordBytes, 0);
+    BlobHeader header;
+    header.uniqueId = store.getUniqueID();
+    header.kind = kind;
+    header.version = kBlobVersion;
+    header.parameterCount = kPresetValueCount;
+    header.recordCount = presets * (1 + saved);
+    header.currentPreset = currentPreset;
+    header.recordBytes = static_cast<int32_t>(recordBytes);
+    header.reserved[0] = kReservedMark;
+    writeBlobHeader(header, blob.data());
+    return blob;
+}
+
+uint8_t* putPreset(uint8_t* at, int32_t blobIndex, PresetRecord& record, const std::vector<int32_t>& saved,
+                   RepairSite site, int32_t linePreset)
+{
+    at = putNameRecord(at, blobIndex, record);
+    for (const int32_t parameter : saved) {
+        const float value = repairValue(loadStoredValue(record, parameter), site, parameter, linePreset, record);
+        at = putValueRecord(at, blobIndex, parameter, value);
+    }
+    return at;
+}
+
+}  // namespace
+
+std::vector<uint8_t> writeBankBlob(PresetStoreAccess& store)
+{
+    PresetRecord* presets = store.presetStore();
+    if (!presets)
+        return {};
+    const std::vector<int32_t> saved = savedParameters(store);
+    const auto count = static_cast<int32_t>(saved.size());
+    std::vector<uint8_t> blob = startBlob(store, kBlobBank, kNumPresets, count, store.getCurrentPreset());
+    uint8_t* at = blob.data() + kBlobHeaderSize;
+    for (int32_t n = 0; n < kNumPresets; ++n)
+        at = putPreset(at, n, presets[n], saved, RepairSite::BankSave, n);
+    return blob;
+}
+
+std::vector<uint8_t> writePresetBlob(PresetStoreAccess& store)
+{
+    PresetRecord* presets = store.presetStore();
+    if (!presets)
+        return {};
+    const std::vector<int32_t> saved = savedParameters(store);
+    const auto count = static_cast<int32_t>(saved.size());
+    const int32_t current = store.getCurrentPreset();
+    std::vector<uint8_t> blob = startBlob(store, kBlobPreset, 1, count, 0);
+    putPreset(blob.data() + kBlobHeaderSize, 0, presets[current], saved, RepairSite::PresetSave, current);
+    return blob;
+}
+
+}  // namespace persistence
