@@ -37,6 +37,7 @@ lane asan-ubsan build_and_test asan
 lane tsan bash -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan && ctest --preset tsan -L concurrency'
 lane windows-x64-wine bash -c 'ctest --preset mingw-x64 -LE render && tests/check-wine-host.sh dist'
 lane i686-qemu build_and_test i686-linux
+lane fuzz fuzz/run-fuzzers.sh 20
 
 echo
 [ ${#failures[@]} -eq 0 ] || echo "failed lanes: ${failures[*]}"

@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# The main job: the built-in demo signal through the plug-in, written as WAV files.
+# The main job: the built-in demo signal through the plug-in, written as WAV files, once with
+# the start preset and once with each of a handful of contrasting factory presets.
 set -euo pipefail
 host=$1 plugin=$2 out=$3
 mkdir -p "$out"
 "$host" demo-signal "$out/demo-input.wav"
 echo "demo: wrote the built-in demo signal to $out/demo-input.wav"
-"$host" info "$plugin" | sed 's/^/demo: /'
-"$host" render "$plugin" "$out/demo-input.wav" "$out/demo-default.wav" --tail 2 | sed 's/^/demo: /'
-echo "demo: rendered $out/demo-default.wav (the effect's start preset, 2 s tail)"
+"$host" info "$plugin" 2>/dev/null | sed 's/^/demo: /'
+
+render() {
+  local file=$1 label=$2
+  shift 2
+  "$host" render "$plugin" "$out/demo-input.wav" "$out/$file" --tail 4 "$@" 2>/dev/null | sed 's/^/demo: /'
+  echo "demo: $out/$file - $label"
+}
+render demo-000-init.wav "the start preset \"*init\""
+for preset in "31 simple-ping-pong Simple Ping Pong" "53 resoflanger ResoFlanger" "115 robotix Robotix" \
+              "124 tape-error Tape error" "128 refined-plate Refined Plate" "165 tape-echo-pe00 PE00-Mz-304-H4-5-6-FB6"; do
+  read -r index slug name <<<"$preset"
+  render "$(printf 'demo-%03d-%s.wav' "$index" "$slug")" "factory preset $index \"$name\"" --preset "$index"
+done
