@@ -26,6 +26,12 @@ public:
 
 enum class Setting { kFourPlainTaps, kEightTapsFilteredDriven, kEightTapsModulated };
 
+// What runs on top of the taps: the master feedback module and the reverb.
+struct Extras {
+    bool masterModule = false;  // with the state-variable band-pass and the drive
+    int32_t reverbAlgorithm = -1;  // ReverbAlgorithm, or -1 for none
+};
+
 void setTap(EngineParams& p, int tap, bool filterAndDrive)
 {
     p.tapOn.store(tap, 1.0f);
@@ -76,7 +82,47 @@ void configure(EngineParams& p, Setting setting, float rate)
     }
 }
 
-void runEngine(benchmark::State& state, Setting setting)
+// Polyrepeat at tap 1's raw read, each tap feeding back 30 % PRE or POST.
+void configureFeedback(EngineParams& p)
+{
+    p.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.feedbackSourceTap.store(0);
+    p.feedbackActive.store(1.0f);
+    p.feedbackGains.fill(0.5f);
+    const float pan[4] = {0.8f, 0.3f, 0.2f, 0.7f};
+    for (int lane = 0; lane < 4; ++lane)
+        p.feedbackPanMatrix.store(lane, pan[lane]);
+    p.feedbackFilterOn.store(1.0f);
+    p.feedbackFilterType.store(kFbSVFBP);
+    p.feedbackSvfOutput.store(kSvfBand);
+    p.feedbackFilterQ.fill(0.6f);
+    p.feedbackCutoff.store(2000.0f);
+    p.feedbackLfoDepth.store(0.3f);
+    p.feedbackEnvDepth.store(0.2f);
+    p.feedbackDriveOn.store(1.0f);
+    p.feedbackDriveCurve.fill(0.8f);
+    for (int tap = 0; tap < kTapCount; ++tap) {
+        p.tapFeedbackGains.store(tap, 0.3f);
+        p.tapFeedbackSource.store(tap, tap % 2 ? kFeedbackPost : kFeedbackPre);
+    }
+}
+
+void configureReverb(EngineParams& p, Engine& engine, int32_t algorithm)
+{
+    p.reverbActive.store(1.0f);
+    p.reverbOutMode.store(0.0f);
+    p.reverbType.store(algorithm % 2 ? 1.0f : 0.0f);      // plate
+    p.reverbVariation.store(algorithm >= 2 ? 1.0f : 0.0f);  // refined
+    p.reverbDamping.store(0.4f);
+    p.masterTargets.store(3, 0.6f);
+    for (int tap = 0; tap < kTapCount; ++tap) {
+        p.tapSendGains.store(tap, 0.4f);
+        p.tapKeepGains.store(tap, 0.6f);
+    }
+    engine.setupReverb();
+}
+
+void runEngine(benchmark::State& state, Setting setting, Extras extras = {})
 {
     const auto rate = static_cast<float>(state.range(0));
     auto params = std::make_unique<EngineParams>();
@@ -86,6 +132,10 @@ void runEngine(benchmark::State& state, Setting setting)
     engine.setSampleRate(rate);
     engine.resume();
     configure(*params, setting, rate);
+    if (extras.masterModule)
+        configureFeedback(*params);
+    if (extras.reverbAlgorithm >= 0)
+        configureReverb(*params, engine, extras.reverbAlgorithm);
 
     std::vector<float> left(kBlockSize), right(kBlockSize);
     uint32_t noise = 1;
@@ -121,8 +171,28 @@ void eightTapsModulated(benchmark::State& state)
     runEngine(state, Setting::kEightTapsModulated);
 }
 
+void eightTapsMasterModule(benchmark::State& state)
+{
+    runEngine(state, Setting::kEightTapsFilteredDriven, {true, -1});
+}
+
+// Argument 1: the ReverbAlgorithm (legacy spring, legacy plate, refined spring, refined plate).
+void eightTapsReverb(benchmark::State& state)
+{
+    runEngine(state, Setting::kEightTapsFilteredDriven, {false, static_cast<int32_t>(state.range(1))});
+}
+
+// Eight filtered, driven, modulated taps, the module with its filter and drive, the refined plate.
+void fullConfiguration(benchmark::State& state)
+{
+    runEngine(state, Setting::kEightTapsModulated, {true, 3});
+}
+
 }  // namespace
 
 BENCHMARK(fourPlainTaps)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsFilteredDriven)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsModulated)->Arg(44100)->Arg(48000)->Arg(96000);
+BENCHMARK(eightTapsMasterModule)->Arg(44100)->Arg(48000)->Arg(96000);
+BENCHMARK(eightTapsReverb)->ArgsProduct({{48000}, {0, 1, 2, 3}});
+BENCHMARK(fullConfiguration)->Arg(44100)->Arg(48000)->Arg(96000);

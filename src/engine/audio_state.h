@@ -7,6 +7,7 @@
 
 #include "envelope_follower.h"
 #include "lfo.h"
+#include "master_feedback.h"
 #include "tap_filter.h"
 
 struct alignas(16) AudioState {
@@ -37,6 +38,14 @@ struct alignas(16) AudioState {
     BiquadMemory filterLeft[2] = {};   // taps 1-4, taps 5-8
     BiquadMemory filterRight[2] = {};
 
+    // Feedback taken from each tap: its gain times its raw read (PRE, this sample) or times its
+    // kept output (POST, written at the end of a sample for the next).
+    alignas(16) float preFeedbackLeft[8] = {};
+    alignas(16) float preFeedbackRight[8] = {};
+    alignas(16) float postFeedbackLeft[8] = {};
+    alignas(16) float postFeedbackRight[8] = {};
+    MasterFeedbackState masterFeedback;
+
     // Modulation.
     Lfo lfo;
     EnvelopeFollower envelope;
@@ -56,4 +65,5 @@ struct alignas(16) AudioState {
     // The running state back to rest; smoothed values, coefficients and positions stay.
     void resetRunning(float lfoPhaseOffset);
     void zeroFilterMemories(int tap);
+    void zeroFeedbackSignals();
 };

@@ -46,8 +46,10 @@ void Engine::process(float** inputs, float** outputs, int32_t sampleFrames)
             const TapRoutine routine = params.multiFbActive.load()     ? TapRoutine::kMultiFeedback
                                        : params.upperTapsActive.load() ? TapRoutine::kEightTaps
                                                                        : TapRoutine::kFourTaps;
-            TapChainBlock block{state, targets, buffers, tables, inputs, outputs, frames, peaks};
+            TapChainBlock block{state, targets, buffers, tables, reverb, inputs, outputs, frames, peaks};
+            reverb.beginBlock();
             runTapChain(routine, block);
+            reverb.endBlock();
             peaks = block.peaks;
         }
         publishPeaks(peaks);
@@ -119,6 +121,10 @@ void Engine::takeRequests()
     }
     if (fadeRestart & 0xffu)
         state.fadeCounter = 0;
+    if (requests.feedbackSignalsReset.exchange(false))
+        state.zeroFeedbackSignals();
+    if (requests.feedbackBiquadReset.exchange(false))
+        state.masterFeedback.zeroBiquad();
     if (requests.lfoPhaseOffsetChanged.exchange(false))
         state.lfo.derivePhases(targets.lfoPhaseOffset);
     if (targets.envelopeSource >= 0)

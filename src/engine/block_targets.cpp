@@ -1,5 +1,7 @@
 #include "block_targets.h"
 
+#include <cmath>
+
 #include "engine_params.h"
 #include "lfo.h"
 #include "safe_math.h"
@@ -15,6 +17,54 @@ void copyLanes(const TapLanes& from, float* to, float lo, float hi)
 bool isOn(float engineValue)
 {
     return engineValue > 0.5f;
+}
+
+void copyLanes(const MasterLanes& from, float* to, float lo, float hi)
+{
+    for (int i = 0; i < 4; ++i)
+        to[i] = clampValue(from.load(i), lo, hi);
+}
+
+float weightFor(int32_t source, FeedbackSource wanted)
+{
+    return source == wanted ? 1.0f : 0.0f;
+}
+
+void snapshotFeedback(const EngineParams& p, BlockTargets& t)
+{
+    copyLanes(p.tapFeedbackGains, t.tapFeedbackGains, 0.0f, 1.0f);
+    for (int i = 0; i < kTapCount; ++i) {
+        const int32_t own = p.tapFeedbackSource.load(i);
+        const int32_t sum = p.multiTapSource.load(i);
+        t.ownFromPre[i] = weightFor(own, kFeedbackPre);
+        t.ownFromPost[i] = weightFor(own, kFeedbackPost);
+        // The sum never takes silence: an unknown code counts as PRE.
+        t.sumFromPost[i] = weightFor(sum, kFeedbackPost);
+        t.sumFromPre[i] = 1.0f - t.sumFromPost[i];
+    }
+    t.masterFromSelectedTap = p.masterFeedbackSource.load() == kMasterFromSelectedTap ? 1.0f : 0.0f;
+    t.feedbackSourceTap = clampInt(p.feedbackSourceTap.load(), 0, kTapCount - 1);
+    t.feedbackActive = isOn(p.feedbackActive.load());
+
+    MasterFeedbackSettings& m = t.masterFeedback;
+    copyLanes(p.feedbackGains, m.gains, 0.0f, 1.0f);
+    copyLanes(p.feedbackPanMatrix, m.panMatrix, 0.0f, 1.0f);
+    // Damping 0.2512..2 for the state-variable types, Q 0.708..501 for the biquads.
+    copyLanes(p.feedbackFilterQ, m.filterQ, 0.05f, 1000.0f);
+    copyLanes(p.feedbackDriveCurve, m.driveCurve, 0.01f, 100.0f);
+    m.cutoff = clampValue(p.feedbackCutoff.load(), 20.0f, 20000.0f);
+    m.lfoDepth = clampValue(p.feedbackLfoDepth.load(), -1.0f, 1.0f);
+    m.envDepth = clampValue(p.feedbackEnvDepth.load(), -1.0f, 1.0f);
+    // |lfo depth| + |envelope depth| never exceeds 1 from the parameters; held there anyway.
+    const float depth = std::fabs(m.lfoDepth) + std::fabs(m.envDepth);
+    if (depth > 1.0f) {
+        m.lfoDepth /= depth;
+        m.envDepth /= depth;
+    }
+    const int32_t type = p.feedbackFilterType.load();
+    m.filterType = isOn(p.feedbackFilterOn.load()) && type >= kFbSVFLP && type <= kFbBiquadHP ? type : -1;
+    m.svfOutput = clampInt(p.feedbackSvfOutput.load(), kSvfLow, kSvfHigh);
+    m.driveOn = isOn(p.feedbackDriveOn.load());
 }
 
 }  // namespace
@@ -53,6 +103,8 @@ void snapshotTargets(const EngineParams& p, BlockTargets& t)
     copyLanes(p.tapDrivePreDry, t.drivePreDry, 0.0f, 1.0f);
     copyLanes(p.tapDrivePostWet, t.drivePostWet, 0.0f, 1.0f);
     copyLanes(p.tapDrivePostDry, t.drivePostDry, 0.0f, 1.0f);
+
+    snapshotFeedback(p, t);
 
     t.lfoWave = p.lfoWave.load();
     // 15 Hz is the fastest rate: 0.0021 radians per sample at 44.1 kHz.

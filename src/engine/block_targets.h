@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "master_feedback.h"
 #include "tap_filter.h"
 
 struct EngineParams;
@@ -36,6 +37,18 @@ struct alignas(16) BlockTargets {
     alignas(16) float drivePreDry[8];
     alignas(16) float drivePostWet[8];
     alignas(16) float drivePostDry[8];
+
+    // Feedback routing as weights: 1 where tap i's own feedback, or its share of the MultiTap
+    // sum, is its PRE or its POST signal, else 0.
+    alignas(16) float tapFeedbackGains[8];
+    alignas(16) float ownFromPre[8];
+    alignas(16) float ownFromPost[8];
+    alignas(16) float sumFromPre[8];
+    alignas(16) float sumFromPost[8];
+    float masterFromSelectedTap;  // 1: the selected tap's raw read; 0: the MultiTap sums
+    int32_t feedbackSourceTap;    // 0..7
+    bool feedbackActive;
+    MasterFeedbackSettings masterFeedback;
 
     int32_t lfoWave;
     float lfoPhaseStep;

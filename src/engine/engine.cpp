@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "rate_values.h"
+#include "reverb/reverb_algorithm.h"
 
 Engine::Engine(EngineParams& engineParams, EngineHost& engineHost, uint32_t mask)
     : params(engineParams), host(engineHost), mxcsrMask(mask)
@@ -40,10 +41,19 @@ void Engine::restartDelayFade(int32_t tap)
         params.requests.fadeRestart.fetchOr(1u << tap);
 }
 
-// The reverb set-up is built with the reverb networks; until then the reverb stage passes its
-// input through and there is nothing to set up.
-void Engine::setupReverb() {}
-void Engine::setReverbDamping() {}
+// Called by the parameter model outside any block: from the host or editor thread, or from the
+// audio thread's event call between blocks. The set-up waits only for a reverb block in progress,
+// and on the audio thread there is none then.
+void Engine::setupReverb()
+{
+    reverb.setupReverb(reverbAlgorithmFor(params.reverbType.load(), params.reverbVariation.load()),
+                       params.reverbDamping.load());
+}
+
+void Engine::setReverbDamping()
+{
+    reverb.setReverbDamping(params.reverbDamping.load());
+}
 
 bool Engine::isReady() const
 {

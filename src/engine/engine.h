@@ -12,6 +12,7 @@
 #include "engine_host.h"
 #include "engine_params.h"
 #include "fixed_tables.h"
+#include "reverb/reverb.h"
 #include "vec4.h"
 
 class Engine {
@@ -76,6 +77,8 @@ private:
     std::atomic<bool> sampleRateOk{false};
     std::atomic<bool> panicBypass{false};
 
+    Reverb reverb;
+    bool reverbBuilt = false;  // its buffers exist for the current rate
     AudioState state;
     BlockTargets targets;  // the current block's engine values
 };

@@ -23,7 +23,8 @@ void Engine::setSampleRate(float newRate)
         return;
     sampleRateOk.store(true);
     params.lineLength.store(lineLengthFor(newRate));
-    if (!buffers.rebuild(newRate))
+    reverbBuilt = reverb.allocate(newRate);
+    if (!buffers.rebuild(newRate) || !reverbBuilt)
         return;
     state.writeIndex = 0;
     gate.open();
@@ -51,7 +52,7 @@ void Engine::resume()
     writeRateValues(fs);
     std::fill(std::begin(state.fadeGains), std::end(state.fadeGains), 1.0f);
     setPanic(false);
-    if (buffers.complete())
+    if (buffers.complete() && reverbBuilt)
         gate.open();
 }
 
@@ -63,6 +64,7 @@ void Engine::suspend()
     state.writeIndex = 0;
     resetEngineState();
     buffers.zeroTapLines();
+    reverb.clearReverbBuffers();
 }
 
 void Engine::setPanic(bool on)
@@ -75,13 +77,17 @@ void Engine::setPanic(bool on)
 void Engine::resetEngineState()
 {
     state.resetRunning(limitPhaseOffset(params.lfoPhaseOffset.load()));
+    reverb.resetState();
     for (int lane = 0; lane < 4; ++lane)
         params.meterPeaks.store(lane, 0.0f);
 }
 
+// On the audio thread in a pass-through block, outside the reverb's block, so the clearing
+// never waits.
 void Engine::flushEngine()
 {
     resetEngineState();
+    reverb.clearReverbBuffers();
 }
 
 // TIME mode keeps the delay its millisecond value gives; NOTE and SYNC rebuild it from the

@@ -10,6 +10,8 @@
 #include "engine_buffers.h"
 #include "engine_params.h"
 #include "fixed_tables.h"
+#include "master_feedback.h"
+#include "reverb/reverb_stage.h"
 #include "tap_filter.h"
 
 namespace {
@@ -165,12 +167,33 @@ template <TapRoutine routine>
         outRight = on * outRight;
     }
 
+    // The POST signals, read by the next sample.
     const Vec4 keep = Vec4::load(t.keepGains + base);
+    const Vec4 postGains = Vec4::load(t.tapFeedbackGains + base) * keep;
+    (postGains * outLeft).store(s.postFeedbackLeft + base);
+    (postGains * outRight).store(s.postFeedbackRight + base);
+
     const Vec4 send = Vec4::load(t.sendGains + base);
     sums.busLeft = sums.busLeft + keep * outLeft;
     sums.busRight = sums.busRight + keep * outRight;
     sums.sendLeft = sums.sendLeft + send * outLeft;
     sums.sendRight = sums.sendRight + send * outRight;
+}
+
+// The MultiTap sum of one channel in every lane: each tap's PRE or POST signal, as routed.
+inline Vec4 sumPreAndPost(const float* pre, const float* post, const BlockTargets& t)
+{
+    const Vec4 lower = Vec4::load(pre) * Vec4::load(t.sumFromPre) + Vec4::load(post) * Vec4::load(t.sumFromPost);
+    const Vec4 upper =
+        Vec4::load(pre + 4) * Vec4::load(t.sumFromPre + 4) + Vec4::load(post + 4) * Vec4::load(t.sumFromPost + 4);
+    return Vec4::splat(sumLanes(lower + upper));
+}
+
+// What four taps (from base) feed back into their own lanes: PRE, POST or nothing, as routed.
+inline Vec4 ownFeedback(const float* pre, const float* post, const BlockTargets& t, int base)
+{
+    return Vec4::load(pre + base) * Vec4::load(t.ownFromPre + base) +
+           Vec4::load(post + base) * Vec4::load(t.ownFromPost + base);
 }
 
 inline float limitBus(float x)
@@ -190,6 +213,8 @@ void runFrames(TapChainBlock& b)
     const Vec4 pole = Vec4::load(s.smoothPole);
     const Vec4 gain = Vec4::load(s.smoothGain);
     float reverbOffset = 1.0e-18f;
+    const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
+                                            Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
 
     for (int32_t n = 0; n < b.frames; ++n) {
         if (s.fadeCounter < INT32_MAX)
@@ -233,11 +258,54 @@ void runFrames(TapChainBlock& b)
         if (!s.lfo.step(t.lfoWave, t.lfoPhaseStep, b.tables.lfoSine.data()))
             envelope = 0.0f;
 
-        // Feedback seam, not built yet: here come the MultiTap sums, the raw reads of all eight
-        // taps with their PRE values, the master feedback module (its result added to the frames
-        // at the write position) and then each tap's own feedback into its lanes; the POST values
-        // are taken from the clamped, gated tap outputs in runTapGroup. Until then every
-        // feedback signal is zero and the frames hold the gained input alone.
+        // Raw reads of all eight taps (this frame's input included, no feedback yet); the
+        // selected tap's raw read.
+        const Vec4 rawLowerLeft = readLanes(lines[kLowerLeftLine], s.readIndex);
+        const Vec4 rawUpperLeft = readLanes(lines[kUpperLeftLine], s.readIndex + 4);
+        const Vec4 rawLowerRight = readLanes(lines[kLowerRightLine], s.readIndex);
+        const Vec4 rawUpperRight = readLanes(lines[kUpperRightLine], s.readIndex + 4);
+        const int selected = t.feedbackSourceTap;
+        const int selectedLane = selected & 3;
+        const size_t selectedAt = static_cast<size_t>(s.readIndex[selected]) * 4 + static_cast<size_t>(selectedLane);
+        const float selectedLeft = lines[selected < 4 ? kLowerLeftLine : kUpperLeftLine][selectedAt];
+        const float selectedRight = lines[selected < 4 ? kLowerRightLine : kUpperRightLine][selectedAt];
+
+        // The master module into every tap's lanes. Its MultiTap sums use the PRE and POST
+        // signals the previous sample left.
+        if (t.feedbackActive) {
+            const Vec4 sumLeft = sumPreAndPost(s.preFeedbackLeft, s.postFeedbackLeft, t);
+            const Vec4 sumRight = sumPreAndPost(s.preFeedbackRight, s.postFeedbackRight, t);
+            const float fromTap = t.masterFromSelectedTap;
+            const float sourceLeft = fromTap * selectedLeft + (1.0f - fromTap) * sumLeft.lane0();
+            const float sourceRight = fromTap * selectedRight + (1.0f - fromTap) * sumRight.lane0();
+            const Vec4 result = runMasterFeedback(s.masterFeedback, t.masterFeedback, masterTables,
+                                                  Vec4::of(sourceLeft, sourceRight, sourceLeft, sourceRight),
+                                                  s.lfo.out1(), envelope);
+            alignas(16) float lanes[4];
+            result.store(lanes);
+            lowerLeft = lowerLeft + Vec4::splat(lanes[0]);
+            upperLeft = upperLeft + Vec4::splat(lanes[0]);
+            lowerRight = lowerRight + Vec4::splat(lanes[1]);
+            upperRight = upperRight + Vec4::splat(lanes[1]);
+        }
+
+        // This sample's PRE signals.
+        (Vec4::load(t.tapFeedbackGains) * rawLowerLeft).store(s.preFeedbackLeft);
+        (Vec4::load(t.tapFeedbackGains + 4) * rawUpperLeft).store(s.preFeedbackLeft + 4);
+        (Vec4::load(t.tapFeedbackGains) * rawLowerRight).store(s.preFeedbackRight);
+        (Vec4::load(t.tapFeedbackGains + 4) * rawUpperRight).store(s.preFeedbackRight + 4);
+
+        // Each tap's own feedback into its lanes; with four taps, 1-4 only.
+        lowerLeft = lowerLeft + ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 0);
+        lowerRight = lowerRight + ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 0);
+        if (routine != TapRoutine::kFourTaps) {
+            upperLeft = upperLeft + ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 4);
+            upperRight = upperRight + ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 4);
+        }
+        lowerLeft.store(lines[kLowerLeftLine] + frame);
+        upperLeft.store(lines[kUpperLeftLine] + frame);
+        lowerRight.store(lines[kLowerRightLine] + frame);
+        upperRight.store(lines[kUpperRightLine] + frame);
 
         const Modulation mod{Vec4::splat(s.lfo.out1()), Vec4::splat(s.lfo.out2()), Vec4::splat(envelope)};
         const bool fadeMoving = s.fadeCounter > s.fadeHold;
@@ -250,21 +318,22 @@ void runFrames(TapChainBlock& b)
 
         advanceReadIndices(s.readIndex, lineLength);
 
-        // Reverb seam: with the reverb on, TAP mode hears the sends and adds its result to the
-        // bus, OUT mode hears the output mix and its result is the output. The networks, not
-        // built yet, will turn that input into their result; until then the stage hands its
-        // input back with the offset added, as it does while a set-up is not ready.
+        // The reverb's offset flips sign every frame so that its networks never settle into
+        // denormals.
         reverbOffset = -reverbOffset;
         float outLeft;
         float outRight;
-        if (t.reverbActive && t.reverbOutMode) {
-            outLeft = dryGain * gainedLeft + wetGain * busLeft + reverbOffset;
-            outRight = dryGain * gainedRight + wetGain * busRight + reverbOffset;
+        if (t.reverbActive) {
+            const ReverbStageInput stage{{sumLanes(sums.sendLeft), sumLanes(sums.sendRight)},
+                                         {busLeft, busRight},
+                                         {gainedLeft, gainedRight},
+                                         dryGain,
+                                         wetGain,
+                                         s.masterSmoothed[3]};
+            const StereoSample out = reverbStageOutput(b.reverb, t.reverbOutMode, stage, reverbOffset);
+            outLeft = out.left;
+            outRight = out.right;
         } else {
-            if (t.reverbActive) {
-                busLeft += sumLanes(sums.sendLeft) + reverbOffset;
-                busRight += sumLanes(sums.sendRight) + reverbOffset;
-            }
             outLeft = gainedLeft * dryGain + wetGain * busLeft;
             outRight = gainedRight * dryGain + wetGain * busRight;
         }

@@ -1,5 +1,6 @@
 // The per-sample loop of a processed block: input into the lines, modulation, the taps' reads,
-// gains, width and balance, filters and drives, their sums and the output mix.
+// feedback of both kinds, gains, width and balance, filters and drives, their sums, the reverb and
+// the output mix.
 #pragma once
 
 #include <cmath>
@@ -10,6 +11,7 @@
 struct AudioState;
 struct BlockTargets;
 class EngineBuffers;
+class Reverb;
 struct FixedTables;
 
 // The three routines differ in which taps run and in how the on/off switches act.
@@ -24,6 +26,7 @@ struct TapChainBlock {
     const BlockTargets& targets;
     const EngineBuffers& buffers;
     const FixedTables& tables;
+    Reverb& reverb;  // inside beginBlock..endBlock
     const float* const* inputs;
     float* const* outputs;
     int32_t frames;

@@ -346,4 +346,119 @@ TEST_F(PluginAudio, PowerOffIsAnExactCopy)
     EXPECT_EQ(std::memcmp(in.right.data(), out.right.data(), in.frames() * sizeof(float)), 0);
 }
 
+// Feedback through the plug-in's parameters: PRE and POST own feedback, the module in MultiTap,
+// and MultiFB holding the module off.
+constexpr float kLineFrames = 352800.0f;  // 8 s at 44.1 kHz
+
+float delayValue(int32_t samples)
+{
+    return static_cast<float>(samples) / kLineFrames;
+}
+
+struct OwnEchoCase {
+    const char* name;
+    float post;       // kAmtPostTap
+    int32_t spacing;  // samples between echoes
+    float ratio;      // each echo over the one before, tap gain 0.25 and amount 0.5
+};
+
+void PrintTo(const OwnEchoCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PluginOwnFeedback : public PluginAudio, public ::testing::WithParamInterface<OwnEchoCase> {};
+
+TEST_P(PluginOwnFeedback, EchoTrainFallsByTheFeedbackAmount)
+{
+    const OwnEchoCase& c = GetParam();
+    open(44100.0);
+    quietMix();
+    set(kOnOffTap0, 1.0f);
+    set(kDelayTimeTap0, 250.0f / 8000.0f);  // 11025 samples, long enough for POST
+    set(kGainTap0, 0.25f);                  // 0.25
+    set(kAmtTap0, 0.5f);
+    set(kTapToFB0, 1.0f);
+    set(kAmtPostTap0, c.post);
+    settle();
+    const Stereo out = run(impulseAt(11025 + 3 * 11026 + 10, 0));
+    float expected = 0.25f;
+    for (int echo = 0; echo < 4; ++echo) {
+        const size_t at = 11025 + static_cast<size_t>(echo * c.spacing);
+        EXPECT_NEAR(out.left[at], expected, expected * 2e-3f) << "echo " << echo;
+        EXPECT_NEAR(out.left[at + 1] + out.left[at - 1], 0.0f, 1e-6f) << "echo " << echo;
+        expected *= c.ratio;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PluginOwnFeedback,
+                         ::testing::Values(OwnEchoCase{"PRE: the raw read, same sample", 0.0f, 11025, 0.5f},
+                                           OwnEchoCase{"POST: the tap's output, a sample later", 1.0f, 11026,
+                                                       0.125f}));
+
+TEST_F(PluginAudio, MultiTapFeedsTheChosenTapThroughTheModuleIntoEveryTap)
+{
+    open(44100.0);
+    quietMix();
+    set(kModeFB, 1.0f);
+    for (const auto& [tap, samples] : {std::pair{0, 2205}, std::pair{2, 4410}, std::pair{5, 3087}}) {
+        set(kOnOffTap0 + tap, 1.0f);
+        set(kDelayTimeTap0 + tap, delayValue(samples));
+    }
+    set(kAmtTap2, 0.5f);
+    set(kTapToFB2, 1.0f);
+    set(kActiveFB, 1.0f);
+    set(kGainFB, 1.0f);
+    set(kPanLFB, 0.0f);
+    set(kPanRFB, 1.0f);
+    set(kActiveFilterFB, 0.0f);
+    set(kActiveDrvFB, 0.0f);
+    settle();
+    const Stereo out = run(impulseAt(10000, 0));
+    // Tap 3's read at 4410 reaches the module one sample later, at half its level.
+    EXPECT_NEAR(out.left[2205], 1.0f, kSettled);
+    EXPECT_NEAR(out.left[4410], 1.0f, kSettled);
+    EXPECT_NEAR(out.left[4411 + 2205], 0.5f, kSettled);
+    EXPECT_NEAR(out.left[4411 + 3087], 0.5f, kSettled);
+    EXPECT_NEAR(out.left[4411 + 4410], 0.5f, kSettled);
+    EXPECT_NEAR(out.left[2 * 4410], 0.0f, 1e-6f);  // no own feedback in MultiTap
+}
+
+struct ModuleModeCase {
+    const char* name;
+    float mode;
+    float repeat;  // the module's repeat of tap 1 at twice its delay
+};
+
+void PrintTo(const ModuleModeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PluginModuleMode : public PluginAudio, public ::testing::WithParamInterface<ModuleModeCase> {};
+
+TEST_P(PluginModuleMode, ModuleRunsOutsideMultiFbOnly)
+{
+    open(44100.0);
+    quietMix();
+    set(kModeFB, GetParam().mode);
+    set(kOnOffTap0, 1.0f);
+    set(kDelayTimeTap0, delayValue(4410));
+    set(kSelectFB, 0.125f);  // tap 1
+    set(kGainFB, 0.5f);
+    set(kPanLFB, 0.0f);
+    set(kPanRFB, 1.0f);
+    set(kActiveFilterFB, 0.0f);
+    set(kActiveDrvFB, 0.0f);
+    set(kActiveFB, 1.0f);
+    settle();
+    const Stereo out = run(impulseAt(10000, 0));
+    EXPECT_NEAR(out.left[4410], 1.0f, kSettled);
+    EXPECT_NEAR(out.left[2 * 4410], GetParam().repeat, kSettled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PluginModuleMode,
+                         ::testing::Values(ModuleModeCase{"Polyrepeat", 0.0f, 0.5f},
+                                           ModuleModeCase{"MultiFB", 2.0f, 0.0f}));
+
 }  // namespace

@@ -1,6 +1,6 @@
 // The buffer-lifetime handshake under load: one thread processes blocks while another changes
-// the sample rate, suspends, resumes and panics, and a third sets engine values. Run under the
-// address and thread sanitizers; the audio thread never waits for the others.
+// the sample rate, suspends, resumes and panics, and a third sets engine values and sets up the
+// reverb. Run under the address and thread sanitizers; the audio thread never waits for the others.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -102,6 +102,21 @@ TEST(LifecycleStress, BlocksRunWhileTheEngineIsRebuilt)
             params->requests.tapFilterGainJump.fetchOr(1u << tap);
             params->upperTapsActive.store(nextRandom(seed) % 2);
             params->multiFbActive.store(nextRandom(seed) % 5 == 0);
+            params->tapFeedbackGains.store(tap, static_cast<float>(nextRandom(seed) % 1001) / 1000.0f);
+            params->tapFeedbackSource.store(tap, static_cast<int32_t>(nextRandom(seed) % 3));
+            params->masterFeedbackSource.store(static_cast<int32_t>(nextRandom(seed) % 2));
+            params->feedbackActive.store(static_cast<float>(nextRandom(seed) % 2));
+            params->feedbackFilterOn.store(1.0f);
+            params->feedbackFilterType.store(static_cast<int32_t>(nextRandom(seed) % 7));
+            params->requests.feedbackSignalsReset.store(nextRandom(seed) % 2 == 0);
+            params->reverbActive.store(1.0f);
+            params->reverbOutMode.store(static_cast<float>(nextRandom(seed) % 2));
+            params->reverbType.store(static_cast<float>(nextRandom(seed) % 2));
+            params->reverbDamping.store(static_cast<float>(nextRandom(seed) % 1001) / 1000.0f);
+            if (nextRandom(seed) % 4 == 0)
+                engine.setupReverb();
+            else
+                engine.setReverbDamping();
             engine.restartDelayFade(tap);
             std::this_thread::yield();
         }
