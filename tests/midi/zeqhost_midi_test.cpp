@@ -12,6 +12,7 @@
 #include "settings_store.h"
 #include "shell/midi_map.h"
 #include "shell/param_tag.h"
+#include "program_runner.h"
 #include "temp_folder.h"
 
 #ifndef _WIN32
@@ -20,39 +21,11 @@
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string output;
-};
-
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
+using RunResult = ProgramRun;
 
 RunResult runZeqhost(const std::string& arguments)
 {
-    std::string command = quoted(ZEQHOST_PATH) + " " + arguments + " 2>&1";
-#ifdef _WIN32
-    command = "\"" + command + "\"";  // cmd /c drops one pair of outer quotes
-    FILE* pipe = _popen(command.c_str(), "rb");
-#else
-    FILE* pipe = popen(command.c_str(), "r");
-#endif
-    RunResult result{-1, {}};
-    if (!pipe)
-        return result;
-    char chunk[4096];
-    size_t read = 0;
-    while ((read = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-        result.output.append(chunk, read);
-#ifdef _WIN32
-    result.status = _pclose(pipe);
-#else
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    return result;
+    return runProgram(ZEQHOST_PATH, arguments);
 }
 
 std::vector<std::string> lines(const std::string& text)

@@ -15,45 +15,18 @@
 #include "blob_bytes.h"
 #include "persistence/host_chunk.h"
 #include "product_settings.h"
+#include "program_runner.h"
 #include "temp_folder.h"
 
 namespace {
 
 using namespace persistence;
 
-struct RunResult {
-    int status;
-    std::string output;
-};
-
-std::string quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
+using RunResult = ProgramRun;
 
 RunResult runZeqhost(const std::string& arguments)
 {
-    std::string command = quoted(ZEQHOST_PATH) + " " + arguments + " 2>&1";
-#ifdef _WIN32
-    command = "\"" + command + "\"";  // cmd /c drops one pair of outer quotes
-    FILE* pipe = _popen(command.c_str(), "rb");
-#else
-    FILE* pipe = popen(command.c_str(), "r");
-#endif
-    RunResult result{-1, {}};
-    if (!pipe)
-        return result;
-    char block[4096];
-    size_t read = 0;
-    while ((read = std::fread(block, 1, sizeof block, pipe)) > 0)
-        result.output.append(block, read);
-#ifdef _WIN32
-    result.status = _pclose(pipe);
-#else
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    return result;
+    return runProgram(ZEQHOST_PATH, arguments);
 }
 
 // The params line of one parameter, without a trailing CR.
