@@ -54,14 +54,14 @@ def safe_gain(period_s, latest_s, wanted):
 
 
 def build_unit(name):
-    spec = parse(name)
-    unit = UNITS[spec["unit"]]
-    k = spec["k"]
+    coded = parse(name)
+    unit = UNITS[coded["unit"]]
+    k = coded["k"]
     p = Preset(name).time(2).levels(mix=0.4)
     p.taps_off()
 
-    heads = spec["heads"] or ([1, 2, 3, 4] if spec["base"] else [2, 3, 4])  # the drum's four heads
-    fb_head = spec["fb_head"] or max(heads)
+    heads = coded["heads"] or ([1, 2, 3, 4] if coded["base"] else [2, 3, 4])  # the drum's four heads
+    fb_head = coded["fb_head"] or max(heads)
     longest = max(heads + [fb_head])
     spacing = min(unit["spacing"] * SPEED_STEPS[k % 5], 0.98 * ZOOM_SPAN_MS / longest)
     tone = unit["tone"] * TONE_STEPS[k % 3]
@@ -82,15 +82,15 @@ def build_unit(name):
     period = spacing * fb_head / 1000.0
     latest = spacing * max(heads) / 1000.0
     intensity = 0.5 + 0.1 * (k // 5) + 0.05 * (k % 2)
-    if spec["fb_named"] and spec["fb_head"] is not None:
+    if coded["fb_named"] and coded["fb_head"] is not None:
         p.multitap(fb_head)
         p.master(safe_gain(period, latest, intensity), filter="svf-lp", hz=tone, lfo=wow,
                  drive=unit["drive"])
     else:
         # The drum's swell and the chorus echo: master fed by the last head in Polyrepeat.
         p.polyrepeat()
-        own = 0.3 if spec["unit"] == "Binson" and not spec["base"] else 0.0
-        if spec["unit"] == "Roland301" and k >= 2:
+        own = 0.3 if coded["unit"] == "Binson" and not coded["base"] else 0.0
+        if coded["unit"] == "Roland301" and k >= 2:
             own = 0.2
         gain = safe_gain(period, latest, intensity + own) - own
         if own:
