@@ -6,40 +6,70 @@ cd "$(dirname "$0")"
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 
 ./build.sh || { echo "build failed"; exit 1; }
+build_seconds=$SECONDS
 
 passed=0
 failed=0
 failures=()
+timings=()
+logs=build/lane-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+# Each lane's output also goes to its own log, so the summary at the end can repeat what a
+# failing lane printed last (CI keeps only the end of the output).
 lane() {
   local name=$1
   shift
   echo
   echo "== lane $name"
   local start=$SECONDS
-  if "$@"; then
+  if "$@" 2>&1 | tee "$logs/$name.log"; then
     passed=$((passed + 1))
+    timings+=("$name $((SECONDS - start)) s")
     echo "== lane $name passed in $((SECONDS - start)) s"
   else
     failed=$((failed + 1))
     failures+=("$name")
+    timings+=("$name FAILED $((SECONDS - start)) s")
     echo "== lane $name FAILED after $((SECONDS - start)) s"
   fi
 }
 
+# Test programs run side by side on Linux (each has its own settings folder); under wine they
+# share one registry, so that lane runs them one at a time.
+jobs=$(nproc)
+
 # The whole-bank render runs in the native lane; the slower lanes run everything else.
 build_and_test() {
-  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1" -LE render
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1" -LE render -j "$jobs"
 }
 
-lane native ctest --preset release
+lane native ctest --preset release -j "$jobs"
 lane binaries tests/check-binaries.sh dist
 lane asan-ubsan build_and_test asan
-lane tsan bash -c 'cmake --preset tsan >/dev/null && cmake --build --preset tsan && ctest --preset tsan -L concurrency'
+# ThreadSanitizer runs the concurrency-labelled programs; only they are built.
+tsan_lane() {
+  cmake --preset tsan >/dev/null || return 1
+  local programs
+  programs=$(ctest --preset tsan -L concurrency -N | sed -n 's/^ *Test *#[0-9]*: //p')
+  [ -n "$programs" ] || { echo "no concurrency tests found"; return 1; }
+  # shellcheck disable=SC2086
+  cmake --build --preset tsan --target $programs && ctest --preset tsan -L concurrency
+}
+
+lane tsan tsan_lane
 lane windows-x64-wine bash -c 'ctest --preset mingw-x64 -LE render && tests/check-wine-host.sh dist'
 lane i686-qemu build_and_test i686-linux
 lane fuzz fuzz/run-fuzzers.sh 20
 
+for name in "${failures[@]}"; do
+  echo
+  echo "== the end of lane $name ($logs/$name.log):"
+  grep -v '^\[[0-9]*/[0-9]*\] ' "$logs/$name.log" | tail -n 60
+done
 echo
+echo "set-up and build: ${build_seconds} s"
+printf 'lane %s\n' "${timings[@]}"
 [ ${#failures[@]} -eq 0 ] || echo "failed lanes: ${failures[*]}"
 echo "lanes: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
