@@ -72,12 +72,17 @@ inline Vec4 runSvf(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4
     const auto named = [&] { return which == 0 ? low : (which == 1 ? band : high); };
     Vec4 average = Vec4::zero();
     const Vec4 half = Vec4::splat(0.5f);
+    // band' = band + F high - band^3 / 6 with high = x - damping band - low', expanded so that each
+    // sub-step's terms come from the previous state side by side instead of one after another.
+    const Vec4 bandKeep = Vec4::splat(1.0f) - F * (damping + F);
+    const Vec4 Fx = F * x;
     for (int step = 0; step < 5; ++step) {
         const Vec4 work = x - damping * band;
+        const Vec4 nextBand = bandKeep * band + (Fx - F * low) - (band * band) * (band * sixth);
         low = low + F * band;
         high = work - low;
         if (step < 4)
-            band = clamp(band + F * high - band * band * band * sixth, Vec4::zero() - limit, limit);
+            band = clamp(nextBand, Vec4::zero() - limit, limit);
         average = step == 0 ? named() : (average + named()) * half;
     }
     low.store(s.svfLow);

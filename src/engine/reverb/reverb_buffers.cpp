@@ -1,6 +1,6 @@
 #include "reverb_buffers.h"
 
-#include <algorithm>
+#include <cstring>
 #include <new>
 
 int32_t reverbMaskFor(float sampleRate)
@@ -22,30 +22,24 @@ bool ReverbBuffers::allocate(int32_t mask)
     release();
     reverbMask = mask;
     const size_t length = static_cast<size_t>(mask) + 1;
-    for (float*& buffer : reverbBuffers) {
-        buffer = new (std::nothrow) float[length]();
-        if (buffer == nullptr) {
-            // A partial set is no use to any network.
-            release();
-            return false;
-        }
-    }
+    block = new (std::nothrow) float[length * kReverbBufferCount]();
+    if (block == nullptr)
+        return false;
+    for (size_t k = 0; k < reverbBuffers.size(); ++k)
+        reverbBuffers[k] = block + k * length;
     return true;
 }
 
 void ReverbBuffers::release()
 {
-    for (float*& buffer : reverbBuffers) {
-        delete[] buffer;
-        buffer = nullptr;
-    }
+    delete[] block;
+    block = nullptr;
+    reverbBuffers.fill(nullptr);
 }
 
 void ReverbBuffers::clear()
 {
-    const size_t length = static_cast<size_t>(reverbMask) + 1;
-    for (float* buffer : reverbBuffers) {
-        if (buffer != nullptr)
-            std::fill_n(buffer, length, 0.0f);
-    }
+    // All bits zero is 0.0f; one memset is the fastest way through the whole block.
+    if (block != nullptr)
+        std::memset(block, 0, (static_cast<size_t>(reverbMask) + 1) * kReverbBufferCount * sizeof(float));
 }

@@ -1,4 +1,6 @@
 // The reverb's memory: twenty buffers of one power-of-two length, so positions wrap with a mask.
+// They lie one after another in a single block (buffer k starts at k * (mask + 1)), so a network
+// can reach four buffers from one base address and four offsets.
 #pragma once
 
 #include <array>
@@ -17,7 +19,7 @@ public:
     ReverbBuffers& operator=(const ReverbBuffers&) = delete;
 
     // Frees the old buffers, then allocates twenty zeroed buffers of mask + 1 floats.
-    // False when any allocation fails; then none is kept.
+    // False when the allocation fails; then none is kept.
     bool allocate(int32_t mask);
     void release();
     // clearReverbBuffers: zeroes every existing buffer.
@@ -28,6 +30,7 @@ public:
     float* const* data() const { return reverbBuffers.data(); }
 
 private:
+    float* block = nullptr;
     std::array<float*, kReverbBufferCount> reverbBuffers{};
     int32_t reverbMask = 0x7fff;
 };

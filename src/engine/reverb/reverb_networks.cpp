@@ -2,6 +2,10 @@
 
 #include "reverb_algorithm.h"
 
+#include <emmintrin.h>
+
+#include "engine/vec4.h"
+
 namespace {
 
 // LP(j, x, c): s_j := s_j + c (x - s_j); the new s_j.
@@ -15,24 +19,29 @@ constexpr float kSpringAllpass = 0.7071f;
 
 // The refined plate's allpasses: AP+ on lines 0, 2, 3, 5, 6 and AP- on 1, 4, 7, written as AP-
 // with the coefficient's sign folded in.
-constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f, -0.17071f, -0.17071f,
+alignas(16) constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f, -0.17071f, -0.17071f,
                                     0.17071f,  -0.17071f, -0.17071f, 0.17071f};
 
-// out[j] = sum over k of (-1)^popcount(j & k) in[k]: three stages of butterflies.
-inline void hadamard8(float (&v)[8])
+// out[j] = sum over k of (-1)^popcount(j & k) in[k], lines 0-3 in lo and 4-7 in hi: three stages
+// of butterflies, each sum and difference formed exactly as written out line by line.
+inline void hadamard8(Vec4& lo, Vec4& hi)
 {
-    const float a0 = v[0] + v[1], a1 = v[0] - v[1], a2 = v[2] + v[3], a3 = v[2] - v[3];
-    const float a4 = v[4] + v[5], a5 = v[4] - v[5], a6 = v[6] + v[7], a7 = v[6] - v[7];
-    const float b0 = a0 + a2, b1 = a1 + a3, b2 = a0 - a2, b3 = a1 - a3;
-    const float b4 = a4 + a6, b5 = a5 + a7, b6 = a4 - a6, b7 = a5 - a7;
-    v[0] = b0 + b4;
-    v[1] = b1 + b5;
-    v[2] = b2 + b6;
-    v[3] = b3 + b7;
-    v[4] = b0 - b4;
-    v[5] = b1 - b5;
-    v[6] = b2 - b6;
-    v[7] = b3 - b7;
+    const Vec4 alternate = Vec4::of(1.0f, -1.0f, 1.0f, -1.0f);
+    const Vec4 upperHalf = Vec4::of(1.0f, 1.0f, -1.0f, -1.0f);
+    const auto pairs = [&](Vec4 v) {
+        const Vec4 even{_mm_shuffle_ps(v.v, v.v, _MM_SHUFFLE(2, 2, 0, 0))};
+        const Vec4 odd{_mm_shuffle_ps(v.v, v.v, _MM_SHUFFLE(3, 3, 1, 1))};
+        return even + alternate * odd;
+    };
+    const auto quads = [&](Vec4 v) {
+        const Vec4 first{_mm_shuffle_ps(v.v, v.v, _MM_SHUFFLE(1, 0, 1, 0))};
+        const Vec4 second{_mm_shuffle_ps(v.v, v.v, _MM_SHUFFLE(3, 2, 3, 2))};
+        return first + upperHalf * second;
+    };
+    const Vec4 b0 = quads(pairs(lo));
+    const Vec4 b1 = quads(pairs(hi));
+    lo = b0 + b1;
+    hi = b0 - b1;
 }
 
 } // namespace
@@ -121,28 +130,63 @@ StereoSample runRefinedSpring(const ReverbLines& lines, ReverbState& state, cons
 StereoSample runRefinedPlate(const ReverbLines& lines, ReverbState& state, const SharedReverbCoefficients& c, float in,
                              int32_t plateInjectDistance)
 {
-    const float damping = c.plateDamping.load();
-    const float mixGain = c.plateMixGain.load();
-    float* s = state.reverbLineState;
-    float low[8];
-    float mixed[8];
-    for (int j = 0; j < 8; ++j) {
-        const float raw = lines.read(j);
-        low[j] = lowpass(s[j], raw, damping);
-        const float blended = raw + 0.45f * (low[j] - raw);
-        mixed[j] = mixGain * lines.allpassMinus(8 + j, blended, kPlateAllpass[j]);
+    // Eight lines, four at a time: buffer k lies at k * (mask + 1) in the one block.
+    float* const block = lines.buffers[0];
+    const int32_t length = lines.mask + 1;
+    const __m128i mask = _mm_set1_epi32(lines.mask);
+    const __m128i write = _mm_set1_epi32(lines.write);
+    const __m128i starts = _mm_setr_epi32(0, length, 2 * length, 3 * length);
+    const auto readOffsets = [&](int first, int32_t (&offsets)[4]) {
+        const __m128i delays = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lines.delays + first));
+        const __m128i position = _mm_and_si128(_mm_sub_epi32(write, delays), mask);
+        const __m128i buffer = _mm_add_epi32(_mm_set1_epi32(first * length), starts);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(offsets), _mm_add_epi32(position, buffer));
+    };
+    const auto gather = [block](const int32_t (&offsets)[4]) {
+        return Vec4::of(block[offsets[0]], block[offsets[1]], block[offsets[2]], block[offsets[3]]);
+    };
+
+    const Vec4 damping = Vec4::splat(c.plateDamping.load());
+    const Vec4 mixGain = Vec4::splat(c.plateMixGain.load());
+    const Vec4 blend = Vec4::splat(0.45f);
+    Vec4 low[2];
+    Vec4 mixed[2];
+    alignas(16) float allpassIn[8];
+    for (int half = 0; half < 2; ++half) {
+        int32_t lineAt[4];
+        int32_t allpassAt[4];
+        readOffsets(4 * half, lineAt);
+        readOffsets(8 + 4 * half, allpassAt);
+        const Vec4 raw = gather(lineAt);
+        const Vec4 s = Vec4::load(state.reverbLineState + 4 * half);
+        low[half] = s + damping * (raw - s);
+        low[half].store(state.reverbLineState + 4 * half);
+        const Vec4 blended = raw + blend * (low[half] - raw);
+        // AP-: v = read - g x; the buffer takes x + g v.
+        const Vec4 g = Vec4::load(kPlateAllpass + 4 * half);
+        const Vec4 v = gather(allpassAt) - g * blended;
+        (blended + g * v).store(allpassIn + 4 * half);
+        mixed[half] = mixGain * v;
     }
+    for (int j = 0; j < 8; ++j)
+        lines.store(8 + j, allpassIn[j]);
 
     const float input = in * c.plateInputGain.load();
     const int32_t injectAt = (lines.write + lines.mask - plateInjectDistance) & lines.mask;
     for (int j = 0; j < 8; ++j)
         lines.buffers[j][injectAt] += input;
 
-    hadamard8(mixed);
+    hadamard8(mixed[0], mixed[1]);
+    alignas(16) float written[8];
+    mixed[0].store(written);
+    mixed[1].store(written + 4);
     for (int j = 0; j < 8; ++j)
-        lines.store(j, mixed[j]);
+        lines.store(j, written[j]);
 
-    return {0.5f * (low[0] - low[3] + low[5] - low[6]), 0.5f * (low[2] - low[1] + low[4] + low[7])};
+    alignas(16) float l[8];
+    low[0].store(l);
+    low[1].store(l + 4);
+    return {0.5f * (l[0] - l[3] + l[5] - l[6]), 0.5f * (l[2] - l[1] + l[4] + l[7])};
 }
 
 StereoSample runReverbBandPass(ReverbState& state, const SharedReverbCoefficients& c, StereoSample z, float offset)

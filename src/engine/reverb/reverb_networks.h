@@ -8,7 +8,7 @@
 
 // What carries the reverb from sample to sample besides the buffers; zeroed only by a reset.
 struct ReverbState {
-    float reverbLineState[8] = {};
+    alignas(16) float reverbLineState[8] = {};
     // x1, x2, y1, y2 of the output band-pass, left then right.
     float reverbBandState[2][4] = {};
 };
