@@ -5,7 +5,7 @@
 
 #include "blob_record_walk.h"
 #include "byte_order.h"
-#include "stored_values.h"
+#include "shell/preset_record.h"
 #include "value_repair.h"
 
 namespace persistence {
@@ -81,7 +81,7 @@ void readBankBlob(PresetStoreAccess& store, std::span<const uint8_t> records, co
             // Repaired (with its line) before an unknown parameter is dropped.
             const float value = repairValue(field->value, RepairSite::BankLoad, field->parameter, p, presets[p]);
             if (isParameterIndex(field->parameter))
-                storeValue(presets[p], field->parameter, value);
+                storePresetValue(presets[p], field->parameter, value);
         }
     }
     store.selectPreset(selected);
@@ -104,7 +104,7 @@ void readOldBankBlob(PresetStoreAccess& store, std::span<const uint8_t> data, bo
         std::memcpy(presets[p].name, slot, kPresetNameSize);
         for (int32_t j = 0; j < taken; ++j) {
             if (!store.isExcludedFromLoad(j))
-                storeValue(presets[p], j, repairSilently(loadFloat(slot + kPresetNameSize + 4 * j, swapped)));
+                storePresetValue(presets[p], j, repairSilently(loadFloat(slot + kPresetNameSize + 4 * j, swapped)));
         }
     }
     store.selectPreset(0);
@@ -129,7 +129,7 @@ void readPresetBlob(PresetStoreAccess& store, std::span<const uint8_t> records, 
             const auto field = valueOf(*found, swapped);
             if (!field || !isParameterIndex(field->parameter))
                 continue;
-            storeValue(record, field->parameter,
+            storePresetValue(record, field->parameter,
                        repairValue(field->value, RepairSite::PresetLoad, field->parameter, target, record));
         }
     }
@@ -150,7 +150,7 @@ void readOldPresetBlob(PresetStoreAccess& store, std::span<const uint8_t> data, 
         std::min<int64_t>({std::max(valueCount, 0), kPresetValueCount, static_cast<int64_t>(present)}));
     for (int32_t j = 0; j < taken; ++j) {
         if (!store.isExcludedFromLoad(j))
-            storeValue(record, j, repairSilently(loadFloat(data.data() + kPresetNameSize + 4 * j, swapped)));
+            storePresetValue(record, j, repairSilently(loadFloat(data.data() + kPresetNameSize + 4 * j, swapped)));
     }
     finishPresetLoad(store, target);
 }

@@ -4,7 +4,7 @@
 
 #include "blob_format.h"
 #include "byte_order.h"
-#include "stored_values.h"
+#include "shell/preset_record.h"
 #include "value_repair.h"
 
 namespace persistence {
@@ -65,7 +65,7 @@ uint8_t* putPreset(uint8_t* at, int32_t blobIndex, PresetRecord& record, const s
 {
     at = putNameRecord(at, blobIndex, record);
     for (const int32_t parameter : saved) {
-        const float value = repairValue(loadStoredValue(record, parameter), site, parameter, linePreset, record);
+        const float value = repairValue(loadPresetValue(record, parameter), site, parameter, linePreset, record);
         at = putValueRecord(at, blobIndex, parameter, value);
     }
     return at;

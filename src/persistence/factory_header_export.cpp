@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "stored_values.h"
+#include "shell/preset_record.h"
 
 namespace persistence {
 
@@ -59,7 +59,7 @@ std::string factoryPresetsHeaderText(PresetRecord* presets, const std::vector<st
         for (int p = 0; p < kPresetValueCount; ++p) {
             if (p > 0)
                 text += ',';
-            appendValue(text, loadStoredValue(presets[i], p));
+            appendValue(text, loadPresetValue(presets[i], p));
         }
         text += i < kNumPresets - 1 ? "},\\\n" : "}\n";
     }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "byte_order.h"
-#include "stored_values.h"
+#include "shell/preset_record.h"
 #include "value_repair.h"
 
 namespace persistence {
@@ -72,7 +72,7 @@ int32_t readOldChunk(std::span<const uint8_t> chunk, bool swapped, PresetStoreAc
             std::memcpy(presets[i].name, slot, kPresetNameSize);
             for (int32_t j = 0; j < values; ++j) {
                 if (!store.isExcludedFromLoad(j))
-                    storeValue(presets[i], j, repairOldChunkValue(loadFloat(slot + kPresetNameSize + 4 * j, swapped), j));
+                    storePresetValue(presets[i], j, repairOldChunkValue(loadFloat(slot + kPresetNameSize + 4 * j, swapped), j));
             }
         }
     }

@@ -14,5 +14,12 @@ void PresetRecord::setRecordName(const char* newName)
 void PresetRecord::setRecordValue(int32_t parameter, float value)
 {
     if (parameter >= 0 && parameter < kPresetValueCount)
-        values[parameter] = value;
+        storePresetValue(*this, parameter, value);
+}
+
+void copyPresetRecord(PresetRecord& to, PresetRecord& from)
+{
+    std::memcpy(to.name, from.name, sizeof(to.name));
+    for (int32_t p = 0; p < kPresetValueCount; ++p)
+        storePresetValue(to, p, loadPresetValue(from, p));
 }

@@ -33,7 +33,7 @@ CPresetSystemEffect::CPresetSystemEffect(audioMasterCallback host)
     presets.reset(new (std::nothrow) PresetRecord[kNumPresets]());
     if (presets) {
         fillFactoryPresets();
-        templatePreset = presets[0];
+        copyPresetRecord(templatePreset, presets[0]);
     }
 }
 
@@ -43,15 +43,14 @@ void CPresetSystemEffect::setParameter(int32_t index, float value)
 {
     if (!presets || !isParameterIndex(index))
         return;
-    // The audio thread stores tempo and delays into the same record while others apply values.
-    std::atomic_ref<float>(presets[getCurrentPreset()].values[index]).store(value, std::memory_order_relaxed);
+    storePresetValue(presets[getCurrentPreset()], index, value);
 }
 
 float CPresetSystemEffect::getParameter(int32_t index)
 {
     if (!presets || !isParameterIndex(index))
         return -1.0f;
-    return std::atomic_ref<float>(presets[getCurrentPreset()].values[index]).load(std::memory_order_relaxed);
+    return loadPresetValue(presets[getCurrentPreset()], index);
 }
 
 void CPresetSystemEffect::copyNameForHost(const PresetRecord& record, char* text)
@@ -95,7 +94,7 @@ void CPresetSystemEffect::setCurrentPresetName(const char* name)
         std::memcpy(cut, name, strnlen(name, kPresetNameSize));
         presets[getCurrentPreset()].setRecordName(cut);
     }
-    curProgram = 0;
+    curProgram.store(0, std::memory_order_relaxed);
     updateDisplay();
 }
 
@@ -105,9 +104,9 @@ void CPresetSystemEffect::selectPreset(int32_t index)
         return;
     pushingPreset.store(true, std::memory_order_release);
     currentPreset.store(index, std::memory_order_release);
-    curProgram = 0;
+    curProgram.store(0, std::memory_order_relaxed);
     for (int32_t i = 0; i < kPresetValueCount; ++i)
-        setParameter(i, presets[index].values[i]);
+        setParameter(i, loadPresetValue(presets[index], i));
     pushingPreset.store(false, std::memory_order_release);
     updateDisplay();
     platform::services().sleeper->sleepMs(kPauseAfterSelectionMs);
@@ -124,13 +123,13 @@ void CPresetSystemEffect::fillFactoryPresets()
 void CPresetSystemEffect::resetPreset(int32_t index)
 {
     if (presets && isPresetIndex(index))
-        presets[index] = templatePreset;
+        copyPresetRecord(presets[index], templatePreset);
 }
 
 void CPresetSystemEffect::storeTemplateAndLoadDefaults()
 {
     if (presets)
-        templatePreset = presets[0];
+        copyPresetRecord(templatePreset, presets[0]);
     if (CPresetSystemEditor* defaults = presetEditor())
         defaults->loadDefaults();
 }

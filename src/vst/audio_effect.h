@@ -2,6 +2,7 @@
 // dispatcher calls into virtual operations and wraps the host callback.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "aeffect.h"
@@ -38,8 +39,8 @@ public:
     virtual void getParameterDisplay(int32_t, char* text) { text[0] = 0; }
     virtual void getParameterName(int32_t, char* text) { text[0] = 0; }
 
-    virtual int32_t getProgram() { return curProgram; }
-    virtual void setProgram(int32_t program) { curProgram = program; }
+    virtual int32_t getProgram() { return curProgram.load(std::memory_order_relaxed); }
+    virtual void setProgram(int32_t program) { curProgram.store(program, std::memory_order_relaxed); }
     virtual void setProgramName(char*) {}
     virtual void getProgramName(char* name) { name[0] = 0; }
 
@@ -71,6 +72,7 @@ protected:
     audioMasterCallback audioMaster;
     int32_t numPrograms;
     int32_t numParams;
-    int32_t curProgram = 0;
+    // Hosts and the editor may select programs on different threads.
+    std::atomic<int32_t> curProgram{0};
     AEffect cEffect{};
 };
