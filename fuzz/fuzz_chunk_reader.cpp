@@ -2,14 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_store.h"
+#include "fuzz_input.h"
 #include "persistence/host_chunk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static FuzzStore store;
-    static FuzzCodec codec(store);
-    store.restore();
-    persistence::readHostChunk({data, size}, store, codec);
+    FuzzRun& run = freshRun();
+    persistence::readHostChunk({data, size}, run.store, run.codec);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fake_registry.h"
-#include "fuzz_store.h"
+#include "fuzz_input.h"
 #include "persistence/registry_values.h"
 #include "platform/registry_store_format.h"
 #include "platform/registry_value.h"
@@ -26,13 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         registry.plant(kProductRegistryKey, persistence::kCurrDirValue, platform::kRegistryString, bytes);
     }
 
-    static FuzzStore store;
-    static FuzzCodec codec(store);
-    store.restore();
-    persistence::loadBankValue(registry, persistence::kDefaultBankValue, codec, FuzzStore::kFuzzUniqueId);
-    store.selectPreset(0);
-    persistence::loadPresetValue(registry, persistence::kDefaultPresetValue, codec, FuzzStore::kFuzzUniqueId);
-    persistence::loadPresetValue(registry, persistence::kMemoAValue, codec, FuzzStore::kFuzzUniqueId);
+    FuzzRun& run = freshRun();
+    persistence::loadBankValue(registry, persistence::kDefaultBankValue, run.codec, FuzzStore::kFuzzUniqueId);
+    run.store.selectPreset(0);
+    persistence::loadPresetValue(registry, persistence::kDefaultPresetValue, run.codec, FuzzStore::kFuzzUniqueId);
+    persistence::loadPresetValue(registry, persistence::kMemoAValue, run.codec, FuzzStore::kFuzzUniqueId);
     persistence::loadRememberedPaths(registry);
     return 0;
 }

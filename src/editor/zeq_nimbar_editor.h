@@ -26,7 +26,7 @@ public:
     bool open(void* parentWindow) override;
 
     // Notifications from the effect.
-    void setParameter(int32_t tag, float value);
+    void setParameter(int32_t tag, float value) override;
     void setTempoDisplay(float tempoValue);
     void updateDelayGraph();
     void updateModFreqDisplay();

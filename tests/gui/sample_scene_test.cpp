@@ -2,11 +2,9 @@
 // the same picture as the window's screenshot (both are compared with one reference).
 #include <gtest/gtest.h>
 
-#include "gui/ctext_label.h"
-#include "gui/headless/headless_frame.h"
 #include "gui/headless/headless_platform_factory.h"
+#include "gui/headless/sample_scene_playback.h"
 #include "gui/platform_factory.h"
-#include "gui/sample_scene.h"
 #include "reference_image.h"
 
 namespace {
@@ -20,22 +18,9 @@ protected:
 
 TEST_F(SampleSceneTest, ScriptedInputGivesTheReferencePicture)
 {
-    SampleScene scene(nullptr);
-    HeadlessFrame* window = HeadlessFrame::of(scene.getSceneFrame());
-    ASSERT_NE(window, nullptr);
-    window->render();
-    for (const SampleEvent& event : SampleScene::script()) {
-        switch (event.kind) {
-        case SampleEvent::Move: window->mouseMove(event.where, event.buttons); break;
-        case SampleEvent::Down: window->mouseDown(event.where, event.buttons); break;
-        case SampleEvent::Up: window->mouseUp(event.where, event.buttons); break;
-        case SampleEvent::Wheel: window->wheel(event.where, event.distance, event.buttons); break;
-        }
-        window->paint();
-    }
-    scene.getSceneFrame()->idle();
-    window->paint();
-    EXPECT_TRUE(matchesReferenceImage(window->image(), "sample_scene.png"));
+    const PixelImage shown = playSampleSceneHeadless();
+    ASSERT_FALSE(shown.empty()) << "the scene's frame is not a headless one";
+    EXPECT_TRUE(matchesReferenceImage(shown, "sample_scene.png"));
 }
 
 }  // namespace

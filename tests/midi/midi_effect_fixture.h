@@ -13,8 +13,9 @@
 #include "recording_host.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
-#include "settings_store.h"
+#include "shell/midi_map.h"
 #include "shell/zeq_nimbar.h"
+#include "test_registry.h"
 #include "vst/opcodes.h"
 
 struct AppliedValue {
@@ -123,7 +124,7 @@ public:
     FakeClock clock{kStartTick};
     RecordingSleeper sleeper{&clock};
     RecordingTraceSink trace;
-    TestSettingsStore store;
+    TestRegistry store{kMidiMapRegistryKey};
     platform::ScopedServices services{{&store.registry(), &clock, &sleeper, nullptr, nullptr, &trace}};
     std::unique_ptr<RecordingEffect> effect;
 };

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "settings_store.h"
 #include "shell/midi_map.h"
 #include "shell/param_tag.h"
 #include "program_runner.h"
 #include "temp_folder.h"
+#include "test_registry.h"
 
 #ifndef _WIN32
 #include "platform/file_registry.h"
@@ -66,7 +66,7 @@ protected:
     std::string log() const { return folder.utf8("calls.log"); }
 
     TempFolder folder;
-    TestSettingsStore settings;
+    TestRegistry settings{kMidiMapRegistryKey};
 };
 
 TEST_F(ZeqhostMidi, AControllerMovesItsParameterAsTheHostSeesIt)

@@ -9,12 +9,13 @@
 
 #include "editor/preset_system_editor.h"
 #include "platform/services.h"
-#include "product_settings.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
 #include "shell/effect_identity.h"
 #include "shell/parameter_names.h"
 #include "shell/preset_system_effect.h"
+#include "shell/product_registry_key.h"
+#include "test_registry.h"
 
 class TestPresetEditor : public CPresetSystemEditor {
 public:
@@ -100,7 +101,7 @@ public:
         effect = std::make_unique<TestPresetEffect>();
     }
 
-    ProductSettings settings;
+    TestRegistry settings{kProductRegistryKey};
     RecordingSleeper sleeper;
     RecordingTraceSink trace;
     platform::ScopedServices services{{&settings.registry(), nullptr, &sleeper, nullptr, nullptr, &trace}};

@@ -6,11 +6,12 @@
 
 #include "editor/preset_system_editor.h"
 #include "platform/services.h"
-#include "product_settings.h"
 #include "recording_host.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
+#include "shell/product_registry_key.h"
 #include "shell/zeq_nimbar.h"
+#include "test_registry.h"
 #include "vst/opcodes.h"
 
 class ProductFixture {
@@ -29,7 +30,7 @@ public:
         return effect->dispatcher(opcode, index, value, ptr, 0.0f);
     }
 
-    ProductSettings settings;
+    TestRegistry settings{kProductRegistryKey};
     RecordingHost host;
     RecordingSleeper sleeper;
     RecordingTraceSink trace;

@@ -14,9 +14,10 @@
 
 #include "blob_bytes.h"
 #include "persistence/host_chunk.h"
-#include "product_settings.h"
 #include "program_runner.h"
+#include "shell/product_registry_key.h"
 #include "temp_folder.h"
+#include "test_registry.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ protected:
     }
 
     TempFolder folder;
-    ProductSettings settings;
+    TestRegistry settings{kProductRegistryKey};
 };
 
 TEST_F(ZeqhostChunk, SavesTheWholeBankAndSelectsPresetsThroughIt)

@@ -7,20 +7,13 @@
 #include <random>
 #include <string>
 
+#include "test_registry.h"
+
 class Win32TestKey {
 public:
     Win32TestKey() : path(kParent + "\\PlatformTest-" + std::to_string(std::random_device()())) {}
 
-    ~Win32TestKey() {
-        RegDeleteTreeW(HKEY_CURRENT_USER, wide().c_str());
-        RegDeleteKeyW(HKEY_CURRENT_USER, wide().c_str());
-        // "Zeq Nimbar Polyrepeat", then "Zeq-works", each only when nothing else is left in it.
-        std::wstring parent = wide();
-        for (int level = 0; level < 2; ++level) {
-            parent.resize(parent.rfind(L'\\'));
-            if (!isEmpty(parent) || RegDeleteKeyW(HKEY_CURRENT_USER, parent.c_str()) != ERROR_SUCCESS) break;
-        }
-    }
+    ~Win32TestKey() { removeKeyAndEmptyParents(wide()); }
 
     Win32TestKey(const Win32TestKey&) = delete;
     Win32TestKey& operator=(const Win32TestKey&) = delete;
@@ -30,17 +23,6 @@ public:
 
 private:
     static inline const std::string kParent = "SOFTWARE\\Zeq-works\\Zeq Nimbar Polyrepeat";
-
-    static bool isEmpty(const std::wstring& key) {
-        HKEY handle = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS) return false;
-        DWORD subkeys = 1;
-        DWORD values = 1;
-        const bool queried = RegQueryInfoKeyW(handle, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                                              nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-        RegCloseKey(handle);
-        return queried && subkeys == 0 && values == 0;
-    }
 
     std::string path;
 };

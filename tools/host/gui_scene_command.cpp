@@ -7,12 +7,12 @@
 #include "command_line.h"
 #include "commands.h"
 #include "gui/png_codec.h"
-#include "gui/sample_scene.h"
 
 #ifdef _WIN32
 #include "editor_window_win32.h"
+#include "gui/sample_scene.h"
 #else
-#include "gui/headless/headless_frame.h"
+#include "gui/headless/sample_scene_playback.h"
 #endif
 
 namespace zeqhost {
@@ -74,21 +74,10 @@ PixelImage showScene()
 #else
 PixelImage showScene()
 {
-    SampleScene scene(nullptr);
-    HeadlessFrame* window = HeadlessFrame::of(scene.getSceneFrame());
-    window->render();
-    for (const SampleEvent& event : SampleScene::script()) {
-        switch (event.kind) {
-        case SampleEvent::Move: window->mouseMove(event.where, event.buttons); break;
-        case SampleEvent::Down: window->mouseDown(event.where, event.buttons); break;
-        case SampleEvent::Up: window->mouseUp(event.where, event.buttons); break;
-        case SampleEvent::Wheel: window->wheel(event.where, event.distance, event.buttons); break;
-        }
-        window->paint();
-    }
-    scene.getSceneFrame()->idle();
-    window->paint();
-    return window->image();
+    PixelImage shown = playSampleSceneHeadless();
+    if (shown.empty())
+        throw std::runtime_error("the kit made no headless frame");
+    return shown;
 }
 #endif
 

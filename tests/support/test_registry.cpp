@@ -1,13 +1,10 @@
-#include "product_settings.h"
+#include "test_registry.h"
 
-#include "shell/product_registry_key.h"
+#include <utility>
 
 #ifdef _WIN32
 
 #include <windows.h>
-
-#include <string>
-#include <vector>
 
 #include "platform/system_services.h"
 
@@ -18,12 +15,37 @@ std::wstring wide(const std::string& ascii)
     return std::wstring(ascii.begin(), ascii.end());
 }
 
-const std::wstring kKey = wide(kProductRegistryKey);
+bool isEmptyKey(const std::wstring& key)
+{
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS)
+        return false;
+    DWORD subkeys = 1;
+    DWORD values = 1;
+    const bool queried = RegQueryInfoKeyW(handle, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
+                                          nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    RegCloseKey(handle);
+    return queried && subkeys == 0 && values == 0;
+}
 
 }  // namespace
 
-// A key's values and subkeys, raw, as they were before the test.
-struct ProductSettings::SavedKey {
+void removeKeyAndEmptyParents(const std::wstring& path)
+{
+    RegDeleteTreeW(HKEY_CURRENT_USER, path.c_str());
+    RegDeleteKeyW(HKEY_CURRENT_USER, path.c_str());
+    std::wstring parent = path;
+    for (size_t cut = parent.rfind(L'\\'); cut != std::wstring::npos; cut = parent.rfind(L'\\')) {
+        parent.resize(cut);
+        if (parent.find(L'\\') == std::wstring::npos || !isEmptyKey(parent) ||
+            RegDeleteKeyW(HKEY_CURRENT_USER, parent.c_str()) != ERROR_SUCCESS)
+            break;
+    }
+}
+
+
+// A key's values and subkeys, raw.
+struct TestRegistry::SavedKey {
     struct Value {
         std::wstring name;
         DWORD type;
@@ -81,73 +103,47 @@ struct ProductSettings::SavedKey {
     }
 };
 
-namespace {
-
-bool isEmptyKey(const std::wstring& key)
+TestRegistry::TestRegistry(std::string keyPath) : key(std::move(keyPath)), saved(SavedKey::capture(wide(key)))
 {
-    HKEY handle = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_QUERY_VALUE, &handle) != ERROR_SUCCESS)
-        return false;
-    DWORD subkeys = 1;
-    DWORD values = 1;
-    const bool queried = RegQueryInfoKeyW(handle, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                                          nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-    RegCloseKey(handle);
-    return queried && subkeys == 0 && values == 0;
+    removeKeyAndEmptyParents(wide(key));
 }
 
-// Removes the product's key, then the maker's when nothing else is left in it.
-void removeProductKey()
+TestRegistry::~TestRegistry()
 {
-    RegDeleteTreeW(HKEY_CURRENT_USER, kKey.c_str());
-    RegDeleteKeyW(HKEY_CURRENT_USER, kKey.c_str());
-    const std::wstring maker = kKey.substr(0, kKey.rfind(L'\\'));
-    if (isEmptyKey(maker))
-        RegDeleteKeyW(HKEY_CURRENT_USER, maker.c_str());
-}
-
-}  // namespace
-
-ProductSettings::ProductSettings() : saved(SavedKey::capture(kKey))
-{
-    removeProductKey();
-}
-
-ProductSettings::~ProductSettings()
-{
-    removeProductKey();
+    removeKeyAndEmptyParents(wide(key));
     if (saved)
-        saved->restore(kKey);
+        saved->restore(wide(key));
 }
 
-platform::Registry& ProductSettings::registry()
+platform::Registry& TestRegistry::registry()
 {
     return platform::systemRegistry();
 }
 
-void ProductSettings::plant(const char* name, uint32_t type, const std::vector<uint8_t>& bytes)
+void TestRegistry::plant(const char* name, uint32_t type, const std::vector<uint8_t>& bytes)
 {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    HKEY handle = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &handle, nullptr) != ERROR_SUCCESS)
         return;
-    RegSetValueExW(key, wide(name).c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
-    RegCloseKey(key);
+    RegSetValueExW(handle, wide(name).c_str(), 0, type, bytes.data(), static_cast<DWORD>(bytes.size()));
+    RegCloseKey(handle);
 }
 
 #else
 
-ProductSettings::ProductSettings() = default;
-ProductSettings::~ProductSettings() = default;
+TestRegistry::TestRegistry(std::string keyPath) : key(std::move(keyPath)) {}
 
-platform::Registry& ProductSettings::registry()
+TestRegistry::~TestRegistry() = default;
+
+platform::Registry& TestRegistry::registry()
 {
     return fake;
 }
 
-void ProductSettings::plant(const char* name, uint32_t type, const std::vector<uint8_t>& bytes)
+void TestRegistry::plant(const char* name, uint32_t type, const std::vector<uint8_t>& bytes)
 {
-    fake.plant(kProductRegistryKey, name, type, bytes);
+    fake.plant(key, name, type, bytes);
 }
 
 #endif
