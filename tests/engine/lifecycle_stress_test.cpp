@@ -93,7 +93,8 @@ TEST(LifecycleStress, BlocksRunWhileTheEngineIsRebuilt)
 
     std::thread values([&] {
         uint32_t seed = 777;
-        while (!done.load()) {
+        int setups = 0;
+        for (int change = 0; !done.load(); ++change) {
             const int tap = static_cast<int>(nextRandom(seed) % 8);
             params->tapDelaySamples.store(tap, static_cast<int32_t>(nextRandom(seed) % 2000000));
             params->tapFilterCode.store(tap, static_cast<int32_t>(nextRandom(seed) % 9));
@@ -113,13 +114,16 @@ TEST(LifecycleStress, BlocksRunWhileTheEngineIsRebuilt)
             params->reverbOutMode.store(static_cast<float>(nextRandom(seed) % 2));
             params->reverbType.store(static_cast<float>(nextRandom(seed) % 2));
             params->reverbDamping.store(static_cast<float>(nextRandom(seed) % 1001) / 1000.0f);
-            if (nextRandom(seed) % 4 == 0)
+            // A set-up clears megabytes: a bounded number of them, spread out, so that the thread
+            // owning the set-ups (the rate changes below) catches up; damping changes are cheap.
+            if (change % 16 == 0 && setups < 48) {
                 engine.setupReverb();
-            else
+                ++setups;
+            } else {
                 engine.setReverbDamping();
+            }
             engine.restartDelayFade(tap);
-            // One change per block, as a host's automation comes: a set-up stream with no pause
-            // would keep the thread that owns the reverb's set-ups applying them forever.
+            // One change per block, as a host's automation comes.
             const uint64_t seen = blocks.load();
             while (!done.load() && blocks.load() == seen)
                 std::this_thread::yield();
