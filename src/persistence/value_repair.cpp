@@ -23,34 +23,20 @@ std::string repairLine(RepairSite site, float value, int32_t parameter, int32_t 
     const bool isNan = value != value;
     const double shown = static_cast<double>(value);
     const long current = preset;
+    const bool onSave = site == RepairSite::BankSave || site == RepairSite::PresetSave;
+    const char* const action = onSave ? "save" : "load";
     int length = 0;
-    switch (site) {
-    case RepairSite::BankSave:
-        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on save of bank, preset %d ",
-                                       parameter, preset)
+    if (site == RepairSite::BankSave || site == RepairSite::BankLoad) {
+        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on %s of bank, preset %d ",
+                                       parameter, action, preset)
                        : std::snprintf(text, sizeof text,
-                                       "Invalid parameter %d value %f (< 0.0) on save of bank, preset %d ", parameter,
-                                       shown, preset);
-        break;
-    case RepairSite::PresetSave:
-        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on save, preset: %ld ",
-                                       parameter, current)
-                       : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on save, preset: %ld ",
-                                       parameter, shown, current);
-        break;
-    case RepairSite::BankLoad:
-        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on load of bank, preset %d ",
-                                       parameter, preset)
-                       : std::snprintf(text, sizeof text,
-                                       "Invalid parameter %d value %f (< 0.0) on load of bank, preset %d ", parameter,
-                                       shown, preset);
-        break;
-    case RepairSite::PresetLoad:
-        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on load, preset: %ld ",
-                                       parameter, current)
-                       : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on load, preset: %ld ",
-                                       parameter, shown, current);
-        break;
+                                       "Invalid parameter %d value %f (< 0.0) on %s of bank, preset %d ", parameter,
+                                       shown, action, preset);
+    } else {
+        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on %s, preset: %ld ",
+                                       parameter, action, current)
+                       : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on %s, preset: %ld ",
+                                       parameter, shown, action, current);
     }
     return textOf(text, length, sizeof text);
 }
