@@ -2,6 +2,8 @@
 // Each benchmark reports x_realtime: seconds of audio processed per second of CPU time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -122,36 +124,49 @@ void configureReverb(EngineParams& p, Engine& engine, int32_t algorithm)
     engine.setupReverb();
 }
 
-void runEngine(benchmark::State& state, Setting setting, Extras extras = {})
-{
-    const auto rate = static_cast<float>(state.range(0));
-    auto params = std::make_unique<EngineParams>();
+// An engine set up for one configuration, with a block of noise to feed it.
+struct Rig {
+    std::unique_ptr<EngineParams> params = std::make_unique<EngineParams>();
     IdleHost host;
-    Engine engine(*params, host, 0x8840);
-    engine.resume();
-    engine.setSampleRate(rate);
-    engine.resume();
-    configure(*params, setting, rate);
-    if (extras.masterModule)
-        configureFeedback(*params);
-    if (extras.reverbAlgorithm >= 0)
-        configureReverb(*params, engine, extras.reverbAlgorithm);
-
-    std::vector<float> left(kBlockSize), right(kBlockSize);
-    uint32_t noise = 1;
-    for (int32_t n = 0; n < kBlockSize; ++n) {
-        noise = noise * 1664525u + 1013904223u;
-        left[n] = static_cast<float>(noise >> 8) / 16777216.0f - 0.5f;
-        right[n] = 0.7f * left[n];
-    }
-    std::vector<float> outLeft(kBlockSize), outRight(kBlockSize);
+    Engine engine{*params, host, 0x8840};
+    std::vector<float> left = std::vector<float>(kBlockSize);
+    std::vector<float> right = std::vector<float>(kBlockSize);
+    std::vector<float> outLeft = std::vector<float>(kBlockSize);
+    std::vector<float> outRight = std::vector<float>(kBlockSize);
     float* ins[2] = {left.data(), right.data()};
     float* outs[2] = {outLeft.data(), outRight.data()};
 
-    for (auto _ : state) {
+    Rig(float rate, Setting setting, Extras extras)
+    {
+        engine.resume();
+        engine.setSampleRate(rate);
+        engine.resume();
+        configure(*params, setting, rate);
+        if (extras.masterModule)
+            configureFeedback(*params);
+        if (extras.reverbAlgorithm >= 0)
+            configureReverb(*params, engine, extras.reverbAlgorithm);
+        uint32_t noise = 1;
+        for (int32_t n = 0; n < kBlockSize; ++n) {
+            noise = noise * 1664525u + 1013904223u;
+            left[n] = static_cast<float>(noise >> 8) / 16777216.0f - 0.5f;
+            right[n] = 0.7f * left[n];
+        }
+    }
+
+    void processBlock()
+    {
         engine.process(ins, outs, kBlockSize);
         benchmark::DoNotOptimize(outLeft.data());
     }
+};
+
+void runEngine(benchmark::State& state, Setting setting, Extras extras = {})
+{
+    const auto rate = static_cast<float>(state.range(0));
+    Rig rig(rate, setting, extras);
+    for (auto _ : state)
+        rig.processBlock();
     state.counters["x_realtime"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kBlockSize / rate, benchmark::Counter::kIsRate);
 }
@@ -188,8 +203,31 @@ void fullConfiguration(benchmark::State& state)
     runEngine(state, Setting::kEightTapsModulated, {true, 3});
 }
 
+// The block that carries out a panic in the full configuration: it clears the tap state and
+// every reverb buffer while passing audio through. Each timed iteration is one such block, after a
+// second of running audio; worst_block_us is the slowest of them, budget_us one block's duration.
+void flushBlock(benchmark::State& state)
+{
+    const auto rate = static_cast<float>(state.range(0));
+    Rig rig(rate, Setting::kEightTapsModulated, {true, 3});
+    double worst = 0.0;
+    for (auto _ : state) {
+        for (int32_t filled = 0; filled < static_cast<int32_t>(rate); filled += kBlockSize)
+            rig.processBlock();
+        rig.engine.setPanic(true);
+        const auto start = std::chrono::steady_clock::now();
+        rig.processBlock();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        worst = std::max(worst, took.count());
+    }
+    state.counters["worst_block_us"] = worst * 1e6;
+    state.counters["budget_us"] = kBlockSize / static_cast<double>(rate) * 1e6;
+}
+
 }  // namespace
 
+BENCHMARK(flushBlock)->Arg(48000)->Arg(192000)->UseManualTime()->Iterations(50);
 BENCHMARK(fourPlainTaps)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsFilteredDriven)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsModulated)->Arg(44100)->Arg(48000)->Arg(96000);
