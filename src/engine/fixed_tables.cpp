@@ -15,4 +15,6 @@ FixedTables::FixedTables()
     }
     // Entry 0 repeats entry 1, so a shape scale 0.5 / square[0] stays finite.
     square[0] = square[1];
+    for (int i = 0; i <= kSquareTableLast; ++i)
+        halfOverSquare[i] = 0.5f / square[i];
 }

@@ -17,4 +17,5 @@ struct FixedTables {
     std::array<float, kOctaveTableSize> octave;     // entry k + 2000 = 2^(3k / 2000)
     std::array<float, kLfoSineTableSize> lfoSine;   // entry i = sin(pi + 2 pi i / 999)
     std::array<float, kSquareTableLast + 1> square; // entry i = (i / 20000)^2; entry 0 = entry 1
+    std::array<float, kSquareTableLast + 1> halfOverSquare;  // entry i = 0.5 / square[i], no division per sample
 };

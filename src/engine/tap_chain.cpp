@@ -72,6 +72,54 @@ struct Modulation {
     Vec4 envelope;
 };
 
+// Per block: whether every gain glide (tap gains, filter gains G and H, balances) sits at its
+// resting value, so it stays there all block and the filter terms are fixed; the terms then.
+struct SteadyGains {
+    bool steady;
+    FilterTerms terms[2];
+};
+
+// Whether now moves at all when glided toward target: all lanes bit for bit unchanged.
+inline bool atRest(const float* now, const float* target, Vec4 pole, Vec4 gain)
+{
+    const Vec4 current = Vec4::load(now);
+    const Vec4 next = smoothToward(current, Vec4::load(target), pole, gain);
+    const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(next.v), _mm_castps_si128(current.v));
+    return _mm_movemask_epi8(same) == 0xffff;
+}
+
+SteadyGains steadyGainsOf(const AudioState& s, const BlockTargets& t, int groups)
+{
+    const Vec4 pole = Vec4::load(s.smoothPole);
+    const Vec4 gain = Vec4::load(s.smoothGain);
+    SteadyGains result{true, {}};
+    for (int base = 0; base < 4 * groups; base += 4) {
+        result.steady = result.steady && atRest(s.tapGainsNow + base, t.tapGains + base, pole, gain) &&
+                        atRest(s.filterGainNow + base, t.filterGain + base, pole, gain) &&
+                        atRest(s.filterRootGainNow + base, t.rootGain + base, pole, gain) &&
+                        atRest(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain) &&
+                        atRest(s.balanceRightNow + base, t.balanceRight + base, pole, gain);
+    }
+    if (result.steady) {
+        for (int group = 0; group < groups; ++group) {
+            const int base = 4 * group;
+            result.terms[group] = filterTerms(t.design, base, Vec4::load(s.filterGainNow + base),
+                                              Vec4::load(s.filterRootGainNow + base));
+        }
+    }
+    return result;
+}
+
+// One glide step of four lanes, stored back; nothing to do while the gains rest.
+inline Vec4 glide(float* now, const float* target, Vec4 pole, Vec4 gain, bool steady)
+{
+    if (steady)
+        return Vec4::load(now);
+    const Vec4 next = smoothToward(Vec4::load(now), Vec4::load(target), pole, gain);
+    next.store(now);
+    return next;
+}
+
 struct TapSums {
     Vec4 busLeft = Vec4::zero();
     Vec4 busRight = Vec4::zero();
@@ -81,8 +129,17 @@ struct TapSums {
 
 // One sample of four taps (group 0: taps 1-4, group 1: taps 5-8) from their reads to their
 // share of the bus and the reverb send.
+// The raw reads of four taps; reread when one of them reads the frame just written, which now
+// holds the feedback as well.
+struct GroupReads {
+    Vec4 left;
+    Vec4 right;
+    bool reread;
+};
+
 template <TapRoutine routine>
-[[gnu::always_inline]] inline void runTapGroup(TapChainBlock& b, int group, const Modulation& mod, bool fadeMoving, TapSums& sums)
+[[gnu::always_inline]] inline void runTapGroup(TapChainBlock& b, int group, const Modulation& mod, bool fadeMoving,
+                                               const GroupReads& raw, const SteadyGains& rest, TapSums& sums)
 {
     AudioState& s = b.state;
     const BlockTargets& t = b.targets;
@@ -91,8 +148,7 @@ template <TapRoutine routine>
     const Vec4 pole = Vec4::load(s.smoothPole);
     const Vec4 gain = Vec4::load(s.smoothGain);
 
-    const Vec4 gainsNow = smoothToward(Vec4::load(s.tapGainsNow + base), Vec4::load(t.tapGains + base), pole, gain);
-    gainsNow.store(s.tapGainsNow + base);
+    const Vec4 gainsNow = glide(s.tapGainsNow + base, t.tapGains + base, pole, gain, rest.steady);
 
     Vec4 fade = Vec4::load(s.fadeGains + base);
     if (routine != TapRoutine::kMultiFeedback && fadeMoving) {
@@ -102,8 +158,8 @@ template <TapRoutine routine>
 
     const float* lineLeft = b.buffers.line(group == 0 ? kLowerLeftLine : kUpperLeftLine);
     const float* lineRight = b.buffers.line(group == 0 ? kLowerRightLine : kUpperRightLine);
-    Vec4 readLeft = readLanes(lineLeft, s.readIndex + base);
-    Vec4 readRight = readLanes(lineRight, s.readIndex + base);
+    Vec4 readLeft = raw.reread ? readLanes(lineLeft, s.readIndex + base) : raw.left;
+    Vec4 readRight = raw.reread ? readLanes(lineRight, s.readIndex + base) : raw.right;
     if (routine != TapRoutine::kMultiFeedback) {
         readLeft = fade * readLeft;
         readRight = fade * readRight;
@@ -123,14 +179,10 @@ template <TapRoutine routine>
                                  Vec4::splat(20.0f), Vec4::splat(20000.0f));
     cutoffNow.store(s.cutoffNow + base);
 
-    const Vec4 g = smoothToward(Vec4::load(s.filterGainNow + base), Vec4::load(t.filterGain + base), pole, gain);
-    const Vec4 h = smoothToward(Vec4::load(s.filterRootGainNow + base), Vec4::load(t.rootGain + base), pole, gain);
-    const Vec4 balanceLeft = smoothToward(Vec4::load(s.balanceLeftNow + base), Vec4::load(t.balanceLeft + base), pole, gain);
-    const Vec4 balanceRight = smoothToward(Vec4::load(s.balanceRightNow + base), Vec4::load(t.balanceRight + base), pole, gain);
-    g.store(s.filterGainNow + base);
-    h.store(s.filterRootGainNow + base);
-    balanceLeft.store(s.balanceLeftNow + base);
-    balanceRight.store(s.balanceRightNow + base);
+    const Vec4 g = glide(s.filterGainNow + base, t.filterGain + base, pole, gain, rest.steady);
+    const Vec4 h = glide(s.filterRootGainNow + base, t.rootGain + base, pole, gain, rest.steady);
+    const Vec4 balanceLeft = glide(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain, rest.steady);
+    const Vec4 balanceRight = glide(s.balanceRightNow + base, t.balanceRight + base, pole, gain, rest.steady);
 
     // Width (own and other channel) and balance.
     const Vec4 direct = Vec4::load(t.widthDirect + base);
@@ -146,7 +198,7 @@ template <TapRoutine routine>
     xRight = preDry * xRight + preWet * saturate(xRight, curve);
 
     const Vec4 k = lookup(b.buffers.tanTable(), cutoffNow * Vec4::splat(kCoefficientTableScale));
-    const BiquadCoefficients c = designBiquads(t.design, base, k, g, h);
+    const BiquadCoefficients c = designBiquads(rest.steady ? rest.terms[group] : filterTerms(t.design, base, g, h), k);
     const Vec4 wet = Vec4::load(t.filterWet + base);
     const Vec4 dry = Vec4::load(t.filterDry + base);
     Vec4 outLeft = wet * runBiquad(c, s.filterLeft[group], xLeft) + dry * xLeft;
@@ -196,6 +248,15 @@ inline Vec4 ownFeedback(const float* pre, const float* post, const BlockTargets&
            Vec4::load(post + base) * Vec4::load(t.ownFromPost + base);
 }
 
+// Whether any of the eight taps reads at position.
+inline bool anyTapReadsAt(const int32_t* readIndex, int32_t position)
+{
+    const __m128i at = _mm_set1_epi32(position);
+    const __m128i lower = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(readIndex)), at);
+    const __m128i upper = _mm_cmpeq_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(readIndex + 4)), at);
+    return _mm_movemask_epi8(_mm_or_si128(lower, upper)) != 0;
+}
+
 inline float limitBus(float x)
 {
     return x < -kTapOutputLimit ? -kTapOutputLimit : (x > kTapOutputLimit ? kTapOutputLimit : x);
@@ -215,6 +276,8 @@ void runFrames(TapChainBlock& b)
     float reverbOffset = 1.0e-18f;
     const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
                                             Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
+
+    const SteadyGains rest = steadyGainsOf(s, t, routine == TapRoutine::kFourTaps ? 1 : 2);
 
     for (int32_t n = 0; n < b.frames; ++n) {
         if (s.fadeCounter < INT32_MAX)
@@ -254,7 +317,7 @@ void runFrames(TapChainBlock& b)
         upperRight.store(lines[kUpperRightLine] + frame);
 
         float envelope = s.envelope.step(*envelopeSource.left, *envelopeSource.right, t.envelopeFast,
-                                         t.envelopeSlow, b.tables.square.data());
+                                         t.envelopeSlow, b.tables);
         if (!s.lfo.step(t.lfoWave, t.lfoPhaseStep, b.tables.lfoSine.data()))
             envelope = 0.0f;
 
@@ -309,10 +372,11 @@ void runFrames(TapChainBlock& b)
 
         const Modulation mod{Vec4::splat(s.lfo.out1()), Vec4::splat(s.lfo.out2()), Vec4::splat(envelope)};
         const bool fadeMoving = s.fadeCounter > s.fadeHold;
+        const bool reread = anyTapReadsAt(s.readIndex, s.writeIndex);
         TapSums sums;
-        runTapGroup<routine>(b, 0, mod, fadeMoving, sums);
+        runTapGroup<routine>(b, 0, mod, fadeMoving, {rawLowerLeft, rawLowerRight, reread}, rest, sums);
         if (routine != TapRoutine::kFourTaps)
-            runTapGroup<routine>(b, 1, mod, fadeMoving, sums);
+            runTapGroup<routine>(b, 1, mod, fadeMoving, {rawUpperLeft, rawUpperRight, reread}, rest, sums);
         float busLeft = limitBus(sumLanes(sums.busLeft));
         float busRight = limitBus(sumLanes(sums.busRight));
 

@@ -30,26 +30,34 @@ struct BiquadCoefficients {
     Vec4 b0, b1, b2, a1, a2;
 };
 
-// Coefficients of four taps (lanes base..base+3 of the design).
-inline BiquadCoefficients designBiquads(const FilterDesign& d, int base, Vec4 k, Vec4 g, Vec4 h)
+// The six terms of four taps (lanes base..base+3 of the design) at the gains G and H.
+struct FilterTerms {
+    Vec4 p0, p1, p2, q0, q1, q2;
+};
+
+inline FilterTerms filterTerms(const FilterDesign& d, int base, Vec4 g, Vec4 h)
+{
+    return {Vec4::load(d.p0 + base) + Vec4::load(d.p0G + base) * g,
+            Vec4::load(d.p1 + base) + Vec4::load(d.p1G + base) * g + Vec4::load(d.p1H + base) * h,
+            Vec4::load(d.p2 + base) + Vec4::load(d.p2G + base) * g,
+            Vec4::load(d.q0 + base) + Vec4::load(d.q0G + base) * g,
+            Vec4::load(d.q1 + base) + Vec4::load(d.q1G + base) * g + Vec4::load(d.q1H + base) * h,
+            Vec4::load(d.q2 + base) + Vec4::load(d.q2G + base) * g};
+}
+
+// Coefficients of four taps from their terms at K.
+inline BiquadCoefficients designBiquads(const FilterTerms& terms, Vec4 k)
 {
     const Vec4 one = Vec4::splat(1.0f);
     const Vec4 two = Vec4::splat(2.0f);
-    const Vec4 p0 = Vec4::load(d.p0 + base) + Vec4::load(d.p0G + base) * g;
-    const Vec4 p1 = Vec4::load(d.p1 + base) + Vec4::load(d.p1G + base) * g + Vec4::load(d.p1H + base) * h;
-    const Vec4 p2 = Vec4::load(d.p2 + base) + Vec4::load(d.p2G + base) * g;
-    const Vec4 q0 = Vec4::load(d.q0 + base) + Vec4::load(d.q0G + base) * g;
-    const Vec4 q1 = Vec4::load(d.q1 + base) + Vec4::load(d.q1G + base) * g + Vec4::load(d.q1H + base) * h;
-    const Vec4 q2 = Vec4::load(d.q2 + base) + Vec4::load(d.q2G + base) * g;
-
     const Vec4 k2 = k * k;
-    const Vec4 numeratorEven = p0 + p2 * k2;
-    const Vec4 numeratorOdd = p1 * k;
-    const Vec4 denominatorEven = q0 + q2 * k2;
-    const Vec4 denominatorOdd = q1 * k;
+    const Vec4 numeratorEven = terms.p0 + terms.p2 * k2;
+    const Vec4 numeratorOdd = terms.p1 * k;
+    const Vec4 denominatorEven = terms.q0 + terms.q2 * k2;
+    const Vec4 denominatorOdd = terms.q1 * k;
     const Vec4 norm = one / (denominatorEven + denominatorOdd);
-    return {(numeratorEven + numeratorOdd) * norm, two * (p2 * k2 - p0) * norm,
-            (numeratorEven - numeratorOdd) * norm, two * (q2 * k2 - q0) * norm,
+    return {(numeratorEven + numeratorOdd) * norm, two * (terms.p2 * k2 - terms.p0) * norm,
+            (numeratorEven - numeratorOdd) * norm, two * (terms.q2 * k2 - terms.q0) * norm,
             (denominatorEven - denominatorOdd) * norm};
 }
 

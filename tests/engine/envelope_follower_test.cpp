@@ -18,7 +18,7 @@ protected:
     {
         float out = 0.0f;
         for (size_t i = 0; i < samples; ++i)
-            out = follower.step(level, -level, coefficients.fast, coefficients.slow, tables.square.data());
+            out = follower.step(level, -level, coefficients.fast, coefficients.slow, tables);
         return out;
     }
 
@@ -70,7 +70,7 @@ TEST_F(Follower, NonsenseInputKeepsItFiniteAndInRange)
 {
     for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e30f}) {
         for (int i = 0; i < 1000; ++i) {
-            const float out = follower.step(bad, bad, coefficients.fast, coefficients.slow, tables.square.data());
+            const float out = follower.step(bad, bad, coefficients.fast, coefficients.slow, tables);
             ASSERT_TRUE(out >= -1.0f && out <= 1.0f) << bad;
         }
         EXPECT_TRUE(std::isfinite(follower.mean()) && std::isfinite(follower.fastMean())) << bad;

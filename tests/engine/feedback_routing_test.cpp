@@ -78,6 +78,29 @@ INSTANTIATE_TEST_SUITE_P(Points, OwnFeedback,
                                            EchoCase{kFeedbackPost, 0.5f, 0.5f, kDelay + 1, 0.25f},
                                            EchoCase{kFeedbackSilent, 1.0f, 0.5f, kDelay, 0.0f}));
 
+class ZeroDelayFeedback : public ::testing::TestWithParam<int> {};
+
+// A tap at delay 0 reads the frame being written, so it hears its own PRE feedback of that frame
+// at once; its neighbour in the same line, further back, hears the impulse in its own lane only.
+TEST_P(ZeroDelayFeedback, TapReadingTheWrittenFrameHearsItsOwnFeedback)
+{
+    const int tap = GetParam();
+    EngineRig rig;
+    EngineParams& p = *rig.params;
+    setQuietMix(p);
+    playTap(p, tap, 0);
+    playTap(p, tap ^ 1, kDelay);
+    ownFeedback(p, tap, 0.5f, kFeedbackPre);
+    rig.settle(2.0);
+
+    const StereoBuffer out = rig.process(impulse(2 * kDelay, 0));
+    EXPECT_NEAR(out.left[0], 1.5f, 1e-3f);
+    EXPECT_NEAR(out.left[1], 0.0f, 1e-6f);
+    EXPECT_NEAR(out.left[kDelay], 1.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(LowerAndUpperTaps, ZeroDelayFeedback, ::testing::Values(0, 6));
+
 struct MultiTapCase {
     FeedbackSource point;
     float level;  // what the module adds for a unit impulse through tap 3 at gain 0.5

@@ -98,7 +98,7 @@ TEST_P(FilterDesigns, CoefficientsFollowTheTable)
     const float ks[4] = {0.001f, 0.0713587f, 0.5f, 3.0f};
     const float h = std::sqrt(2.0f * c.gain);
     const BiquadCoefficients got =
-        designBiquads(design, 0, Vec4::of(ks[0], ks[1], ks[2], ks[3]), Vec4::splat(c.gain), Vec4::splat(h));
+        designBiquads(filterTerms(design, 0, Vec4::splat(c.gain), Vec4::splat(h)), Vec4::of(ks[0], ks[1], ks[2], ks[3]));
     alignas(16) float lanes[5][4];
     got.b0.store(lanes[0]);
     got.b1.store(lanes[1]);

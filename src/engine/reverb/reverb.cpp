@@ -7,17 +7,6 @@
 
 namespace {
 
-// Far above any signal the engine can send (at most 8 taps x 16, or the output mix), low enough
-// that no network can overflow to infinity; a non-finite input counts as silence.
-constexpr float kReverbInputLimit = 1.0e6f;
-
-float boundedInput(float x)
-{
-    if (std::isnan(x))
-        return 0.0f;
-    return x > kReverbInputLimit ? kReverbInputLimit : (x < -kReverbInputLimit ? -kReverbInputLimit : x);
-}
-
 float boundedDamping(float damping)
 {
     if (!(damping >= 0.0f))
@@ -185,36 +174,6 @@ void Reverb::endBlock()
     // so the set-up side's reasoning needs no other order.
     blocksDone.store(blocksDone.load(std::memory_order_relaxed) + 1, std::memory_order_seq_cst);
     audioInBlock.store(false, std::memory_order_seq_cst);
-}
-
-StereoSample Reverb::process(float inLeft, float inRight, float amount, float offset)
-{
-    const float xL = boundedInput(inLeft) + offset;
-    const float xR = boundedInput(inRight) + offset;
-    if (!blockReady)
-        return {xL, xR};
-
-    const SharedReverbCoefficients& c = coefficientSets.current();
-    const ReverbLines lines{buffers.data(), layout.delays.data(), blockMask, reverbWriteIndex};
-    const float in = xL + xR;
-    StereoSample z;
-    switch (blockAlgorithm) {
-    case kReverbLegacyPlate:
-        z = runLegacyPlate(lines, state, c, in);
-        break;
-    case kReverbRefinedSpring:
-        z = runRefinedSpring(lines, state, c, in);
-        break;
-    case kReverbRefinedPlate:
-        z = runRefinedPlate(lines, state, c, in, layout.plateInjectDistance);
-        break;
-    default:
-        z = runLegacySpring(lines, state, c, in);
-        break;
-    }
-    const StereoSample y = runReverbBandPass(state, c, z, offset);
-    reverbWriteIndex = (reverbWriteIndex + 1) & blockMask;
-    return {xL + amount * (blockGains.left * y.left - xL), xR + amount * (blockGains.right * y.right - xR)};
 }
 
 void Reverb::resetState()

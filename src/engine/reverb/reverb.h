@@ -19,6 +19,7 @@
 #pragma once
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 
 #include "reverb_algorithm.h"
@@ -49,7 +50,8 @@ public:
     void endBlock();
     // One frame of the stage with the module on: input (without the offset), smoothed amount and
     // the frame's reverbOffset; the result, which is the input plus the offset while not ready.
-    StereoSample process(float inLeft, float inRight, float amount, float offset);
+    // Inline: it runs for every frame inside the tap chain's loop.
+    [[gnu::always_inline]] StereoSample process(float inLeft, float inRight, float amount, float offset);
     // reverbLineState and reverbBandState to rest.
     void resetState();
 
@@ -106,3 +108,48 @@ private:
     int32_t reverbWriteIndex = 0;
     int32_t blockMask = 0x7fff;
 };
+
+namespace reverb_detail {
+
+// Far above any signal the engine can send (at most 8 taps x 16, or the output mix), low enough
+// that no network can overflow to infinity; a non-finite input counts as silence.
+constexpr float kReverbInputLimit = 1.0e6f;
+
+inline float boundedInput(float x)
+{
+    if (std::isnan(x))
+        return 0.0f;
+    return x > kReverbInputLimit ? kReverbInputLimit : (x < -kReverbInputLimit ? -kReverbInputLimit : x);
+}
+
+}  // namespace reverb_detail
+
+inline StereoSample Reverb::process(float inLeft, float inRight, float amount, float offset)
+{
+    const float xL = reverb_detail::boundedInput(inLeft) + offset;
+    const float xR = reverb_detail::boundedInput(inRight) + offset;
+    if (!blockReady)
+        return {xL, xR};
+
+    const SharedReverbCoefficients& c = coefficientSets.current();
+    const ReverbLines lines{buffers.data(), layout.delays.data(), blockMask, reverbWriteIndex};
+    const float in = xL + xR;
+    StereoSample z;
+    switch (blockAlgorithm) {
+    case kReverbLegacyPlate:
+        z = runLegacyPlate(lines, state, c, in);
+        break;
+    case kReverbRefinedSpring:
+        z = runRefinedSpring(lines, state, c, in);
+        break;
+    case kReverbRefinedPlate:
+        z = runRefinedPlate(lines, state, c, in, layout.plateInjectDistance);
+        break;
+    default:
+        z = runLegacySpring(lines, state, c, in);
+        break;
+    }
+    const StereoSample y = runReverbBandPass(state, c, z, offset);
+    reverbWriteIndex = (reverbWriteIndex + 1) & blockMask;
+    return {xL + amount * (blockGains.left * y.left - xL), xR + amount * (blockGains.right * y.right - xR)};
+}

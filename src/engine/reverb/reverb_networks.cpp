@@ -189,27 +189,6 @@ StereoSample runRefinedPlate(const ReverbLines& lines, ReverbState& state, const
     return {0.5f * (l[0] - l[3] + l[5] - l[6]), 0.5f * (l[2] - l[1] + l[4] + l[7])};
 }
 
-StereoSample runReverbBandPass(ReverbState& state, const SharedReverbCoefficients& c, StereoSample z, float offset)
-{
-    const float b0 = c.b0.load();
-    const float b2 = c.b2.load();
-    const float a1 = c.a1.load();
-    const float a2 = c.a2.load();
-    float (&left)[4] = state.reverbBandState[0];  // x1, x2, y1, y2
-    float (&right)[4] = state.reverbBandState[1];
-    const float yL = b0 * z.left + b2 * left[1] - a1 * left[2] - a2 * left[3] + offset;
-    const float yR = b0 * z.right + b2 * right[1] - a1 * right[2] - a2 * right[3] + offset;
-    left[1] = left[0];
-    left[0] = z.left;
-    left[3] = left[2];
-    left[2] = yL;
-    right[1] = right[0];
-    right[0] = z.right;
-    right[3] = right[2];
-    right[2] = yR;
-    return {yL, yR};
-}
-
 StereoSample reverbOutputGains(int32_t algorithm)
 {
     switch (normalisedReverbAlgorithm(algorithm)) {

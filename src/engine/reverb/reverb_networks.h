@@ -45,7 +45,26 @@ StereoSample runRefinedPlate(const ReverbLines& lines, ReverbState& state, const
                              int32_t plateInjectDistance);
 
 // BP on each channel: y = b0 z + b2 x2 - a1 y1 - a2 y2 + offset.
-StereoSample runReverbBandPass(ReverbState& state, const SharedReverbCoefficients& c, StereoSample z, float offset);
+inline StereoSample runReverbBandPass(ReverbState& state, const SharedReverbCoefficients& c, StereoSample z, float offset)
+{
+    const float b0 = c.b0.load();
+    const float b2 = c.b2.load();
+    const float a1 = c.a1.load();
+    const float a2 = c.a2.load();
+    float (&left)[4] = state.reverbBandState[0];  // x1, x2, y1, y2
+    float (&right)[4] = state.reverbBandState[1];
+    const float yL = b0 * z.left + b2 * left[1] - a1 * left[2] - a2 * left[3] + offset;
+    const float yR = b0 * z.right + b2 * right[1] - a1 * right[2] - a2 * right[3] + offset;
+    left[1] = left[0];
+    left[0] = z.left;
+    left[3] = left[2];
+    left[2] = yL;
+    right[1] = right[0];
+    right[0] = z.right;
+    right[3] = right[2];
+    right[2] = yR;
+    return {yL, yR};
+}
 
 // The wet gains gL, gR of each network.
 StereoSample reverbOutputGains(int32_t algorithm);

@@ -16,4 +16,13 @@ struct ReverbStageInput {
 
 // TAP mode: the reverb hears the sends and its result joins the bus ahead of the usual mix.
 // OUT mode: it hears that mix, and its result is the frame's output.
-StereoSample reverbStageOutput(Reverb& reverb, bool outMode, const ReverbStageInput& in, float offset);
+[[gnu::always_inline]] inline StereoSample reverbStageOutput(Reverb& reverb, bool outMode, const ReverbStageInput& in, float offset)
+{
+    if (outMode) {
+        return reverb.process(in.dry * in.gainedInput.left + in.wet * in.bus.left,
+                              in.dry * in.gainedInput.right + in.wet * in.bus.right, in.amount, offset);
+    }
+    const StereoSample result = reverb.process(in.send.left, in.send.right, in.amount, offset);
+    return {in.gainedInput.left * in.dry + in.wet * (in.bus.left + result.left),
+            in.gainedInput.right * in.dry + in.wet * (in.bus.right + result.right)};
+}
