@@ -161,10 +161,11 @@ struct Rig {
     }
 };
 
-void runEngine(benchmark::State& state, Setting setting, Extras extras = {})
+void runEngine(benchmark::State& state, Setting setting, Extras extras = {}, bool allowAvx = true)
 {
     const auto rate = static_cast<float>(state.range(0));
     Rig rig(rate, setting, extras);
+    rig.engine.chooseTapChain(allowAvx);
     for (auto _ : state)
         rig.processBlock();
     state.counters["x_realtime"] =
@@ -225,6 +226,12 @@ void flushBlock(benchmark::State& state)
     state.counters["budget_us"] = kBlockSize / static_cast<double>(rate) * 1e6;
 }
 
+// The same on the frame loop built for processors without AVX.
+void fullConfigurationSse2(benchmark::State& state)
+{
+    runEngine(state, Setting::kEightTapsModulated, {true, 3}, false);
+}
+
 }  // namespace
 
 BENCHMARK(flushBlock)->Arg(48000)->Arg(192000)->UseManualTime()->Iterations(50);
@@ -234,3 +241,4 @@ BENCHMARK(eightTapsModulated)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsMasterModule)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsReverb)->ArgsProduct({{48000}, {0, 1, 2, 3}});
 BENCHMARK(fullConfiguration)->Arg(44100)->Arg(48000)->Arg(96000);
+BENCHMARK(fullConfigurationSse2)->Arg(48000);

@@ -48,7 +48,7 @@ void Engine::process(float** inputs, float** outputs, int32_t sampleFrames)
                                                                        : TapRoutine::kFourTaps;
             TapChainBlock block{state, targets, buffers, tables, reverb, inputs, outputs, frames, peaks};
             reverb.beginBlock();
-            runTapChain(routine, block);
+            tapChain(routine, block);
             reverb.endBlock();
             peaks = block.peaks;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "avx_support.h"
 #include "rate_values.h"
 #include "reverb/reverb_algorithm.h"
 
@@ -15,6 +16,12 @@ Engine::Engine(EngineParams& engineParams, EngineHost& engineHost, uint32_t mask
     // Cutoffs glide up from 0.5 Hz; every other smoothed value from 0 towards the first preset.
     std::fill(std::begin(state.cutoffNow), std::end(state.cutoffNow), 0.5f);
     state.lfo.reset(0.0f);
+    chooseTapChain(true);
+}
+
+void Engine::chooseTapChain(bool allowAvx)
+{
+    tapChain = allowAvx && avxUsable() ? runTapChainAvx : runTapChain;
 }
 
 Engine::~Engine()

@@ -13,6 +13,7 @@
 #include "engine_params.h"
 #include "fixed_tables.h"
 #include "reverb/reverb.h"
+#include "tap_chain.h"
 #include "vec4.h"
 
 class Engine {
@@ -43,6 +44,9 @@ public:
     // Reverb set-up for the current algorithm, rate and damping.
     void setupReverb();
     void setReverbDamping();
+
+    // The frame loop built for AVX where the processor runs it (the default), else the SSE2 one.
+    void chooseTapChain(bool allowAvx);
 
     bool isReady() const;
     bool isSampleRateOk() const;
@@ -76,6 +80,8 @@ private:
     BlockGate gate;
     std::atomic<bool> sampleRateOk{false};
     std::atomic<bool> panicBypass{false};
+
+    void (*tapChain)(TapRoutine, TapChainBlock&) = runTapChain;
 
     Reverb reverb;
     bool reverbBuilt = false;  // its buffers exist for the current rate

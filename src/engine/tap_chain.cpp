@@ -412,7 +412,11 @@ void runFrames(TapChainBlock& b)
 
 }  // namespace
 
+#if defined(ZEQ_TAP_CHAIN_AVX)
+void runTapChainAvx(TapRoutine routine, TapChainBlock& block)
+#else
 void runTapChain(TapRoutine routine, TapChainBlock& block)
+#endif
 {
     switch (routine) {
     case TapRoutine::kFourTaps:

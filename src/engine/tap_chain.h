@@ -34,6 +34,9 @@ struct TapChainBlock {
 };
 
 void runTapChain(TapRoutine routine, TapChainBlock& block);
+// The same loop built for processors with AVX (same results bit for bit: the same operations in
+// the same order, without fused multiply-adds); only where avxUsable().
+void runTapChainAvx(TapRoutine routine, TapChainBlock& block);
 
 // The input sample as the processed path takes it: NaN and infinities become 0, and finite
 // values are held to +-256 (+48 dBFS), beyond any real signal, so that nothing downstream can

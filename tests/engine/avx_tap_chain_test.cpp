@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "engine/avx_support.h"
+#include "engine_rig.h"
+
+namespace {
+
+struct ChainCase {
+    const char* name;
+    int taps;              // 4 or 8
+    bool multiFeedback;    // taps gate their input, no fades
+    int32_t filterType;    // master module filter: FeedbackFilterType, or -1 for the module off
+    int32_t reverb;        // ReverbAlgorithm, or -1 for none
+    bool reverbOut;        // OUT placement
+    int32_t envelopeFrom;  // EnvelopeSource
+};
+
+// Every tap filtered and driven, modulated, feeding back; tap 2 reads the frame being written.
+void configure(EngineRig& rig, const ChainCase& c)
+{
+    EngineParams& p = *rig.params;
+    setQuietMix(p);
+    p.masterTargets.store(2, 0.4f);
+    for (int tap = 0; tap < c.taps; ++tap) {
+        playTap(p, tap, tap == 2 ? 0 : 700 + 1300 * tap);
+        p.tapGains.store(tap, 0.3f + 0.05f * tap);
+        setTapFilter(p, tap, tap % 9, 300.0f + 900.0f * tap, 0.8f + 0.3f * tap, 1.5f);
+        setTapDrive(p, tap, tap % 2 == 0, 0.6f);
+        p.tapFeedbackGains.store(tap, 0.25f);
+        p.tapFeedbackSource.store(tap, tap % 3 == 0 ? kFeedbackPost : kFeedbackPre);
+        p.tapLfoDepth.store(tap, 0.4f);
+        p.tapEnvDepth.store(tap, 0.3f);
+        p.tapLfoSource.store(tap, tap % 2);
+        p.tapSendGains.store(tap, 0.3f);
+    }
+    p.multiFbActive.store(c.multiFeedback);
+    setLfo(p, kWaveTriangle, 2.5f, rig.rate(), 0.5f);
+    p.envelopeSource.store(c.envelopeFrom);
+    p.envelopeFastCoef.store(0.003f);
+    p.envelopeSlowCoef.store(0.0003f);
+    if (c.filterType >= 0) {
+        p.masterFeedbackSource.store(kMasterFromSelectedTap);
+        p.feedbackSourceTap.store(1);
+        p.feedbackActive.store(1.0f);
+        p.feedbackGains.fill(0.6f);
+        p.feedbackFilterOn.store(1.0f);
+        p.feedbackFilterType.store(c.filterType);
+        p.feedbackFilterQ.fill(0.7f);
+        p.feedbackCutoff.store(1500.0f);
+        p.feedbackLfoDepth.store(0.3f);
+        p.feedbackDriveOn.store(1.0f);
+        p.feedbackDriveCurve.fill(0.8f);
+    }
+    if (c.reverb >= 0) {
+        p.reverbActive.store(1.0f);
+        p.reverbOutMode.store(c.reverbOut ? 1.0f : 0.0f);
+        p.reverbType.store(c.reverb % 2 ? 1.0f : 0.0f);
+        p.reverbVariation.store(c.reverb >= 2 ? 1.0f : 0.0f);
+        p.reverbDamping.store(0.4f);
+        p.masterTargets.store(3, 0.5f);
+        rig.engine->setupReverb();
+    }
+}
+
+StereoBuffer noise(size_t frames)
+{
+    StereoBuffer buffer(frames);
+    uint32_t state = 12345;
+    for (size_t n = 0; n < frames; ++n) {
+        state = state * 1664525u + 1013904223u;
+        buffer.left[n] = static_cast<float>(state >> 8) / 16777216.0f - 0.5f;
+        buffer.right[n] = 0.6f * buffer.left[n];
+    }
+    return buffer;
+}
+
+// Half a second of noise while the gains glide to their targets, a change of gains and filter
+// gain, then another half second.
+StereoBuffer play(EngineRig& rig)
+{
+    const StereoBuffer input = noise(22050);
+    StereoBuffer out = rig.process(input);
+    EngineParams& p = *rig.params;
+    p.tapGains.store(0, 0.9f);
+    p.tapFilterGain.store(3, 3.0f);
+    p.tapBalanceTargetLeft.store(1, 0.2f);
+    const StereoBuffer more = rig.process(input);
+    out.left.insert(out.left.end(), more.left.begin(), more.left.end());
+    out.right.insert(out.right.end(), more.right.begin(), more.right.end());
+    return out;
+}
+
+bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+void PrintTo(const ChainCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AvxTapChain : public ::testing::TestWithParam<ChainCase> {};
+
+// The AVX build of the frame loop must sound exactly like the SSE2 one: a listener switching
+// machines hears no difference, and the tests run on either.
+TEST_P(AvxTapChain, GivesTheSameBitsAsTheSse2Loop)
+{
+    if (!avxUsable())
+        GTEST_SKIP() << "this processor has no AVX";
+    EngineRig plain;
+    EngineRig wide;
+    plain.engine->chooseTapChain(false);
+    configure(plain, GetParam());
+    configure(wide, GetParam());
+
+    const StereoBuffer expected = play(plain);
+    const StereoBuffer actual = play(wide);
+    EXPECT_TRUE(sameBits(expected.left, actual.left));
+    EXPECT_TRUE(sameBits(expected.right, actual.right));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, AvxTapChain,
+    ::testing::Values(ChainCase{"FourTapsPlain", 4, false, -1, -1, false, kEnvelopeFromInput},
+                      ChainCase{"EightTapsSvfLegacySpring", 8, false, kFbSVFBP, kReverbLegacySpring, false,
+                                kEnvelopeFromInput},
+                      ChainCase{"EightTapsBiquadRefinedPlateOut", 8, false, kFbBiquadLP, kReverbRefinedPlate, true,
+                                kEnvelopeFromOutput},
+                      ChainCase{"MultiFeedbackLegacyPlate", 8, true, kFbSVFHP, kReverbLegacyPlate, false, 3},
+                      ChainCase{"EightTapsRefinedSpring", 8, false, kFbSVFLP, kReverbRefinedSpring, false,
+                                kEnvelopeFromInput}),
+    [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
