@@ -19,10 +19,8 @@ void AudioState::resetRunning(float lfoPhaseOffset)
 
 void AudioState::zeroFilterMemories(int tap)
 {
-    const int group = tap / 4;
-    const int lane = tap % 4;
-    for (BiquadMemory* memory : {&filterLeft[group], &filterRight[group]})
-        memory->x1[lane] = memory->x2[lane] = memory->y1[lane] = memory->y2[lane] = 0.0f;
+    for (BiquadMemory* memory : {&filterLeft, &filterRight})
+        memory->x1[tap] = memory->x2[tap] = memory->y1[tap] = memory->y2[tap] = 0.0f;
 }
 
 // The PRE and POST signals and the master filter's memories; the smoothed cutoff stays.

@@ -31,12 +31,12 @@ struct alignas(16) AudioState {
     alignas(16) float tapReadLeft[8] = {};   // each tap's read after the fade, before its gain
     alignas(16) float tapReadRight[8] = {};
 
-    // Tap filters: cutoff and gains as the filters use them, memories per group and channel.
+    // Tap filters: cutoff and gains as the filters use them, memories per channel.
     alignas(16) float cutoffNow[8] = {};
     alignas(16) float filterGainNow[8] = {};
     alignas(16) float filterRootGainNow[8] = {};
-    BiquadMemory filterLeft[2] = {};   // taps 1-4, taps 5-8
-    BiquadMemory filterRight[2] = {};
+    BiquadMemory filterLeft = {};
+    BiquadMemory filterRight = {};
 
     // Feedback taken from each tap: its gain times its raw read (PRE, this sample) or times its
     // kept output (POST, written at the end of a sample for the next).

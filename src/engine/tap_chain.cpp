@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "audio_state.h"
 #include "block_targets.h"
@@ -13,6 +14,9 @@
 #include "master_feedback.h"
 #include "reverb/reverb_stage.h"
 #include "tap_filter.h"
+#if defined(ZEQ_TAP_CHAIN_AVX)
+#include "vec8.h"
+#endif
 
 namespace {
 
@@ -34,7 +38,16 @@ EnvelopeSources envelopeSourcesFor(const AudioState& s, int32_t code)
     return {&s.tapReadLeft[code - 1], &s.tapReadRight[code - 1]};
 }
 
-inline Vec4 smoothToward(Vec4 now, Vec4 target, Vec4 pole, Vec4 gain)
+// The frame loop runs the taps four at a time (Vec4: taps 1-4, then 5-8) or, built for AVX, all
+// eight at once (Vec8). Lane for lane both do the same operations in the same order.
+#if defined(ZEQ_TAP_CHAIN_AVX)
+using TapLanes = Vec8;
+#else
+using TapLanes = Vec4;
+#endif
+
+template <class V>
+inline V smoothToward(V now, V target, V pole, V gain)
 {
     return target * gain + now * pole;
 }
@@ -54,6 +67,16 @@ inline Vec4 lookup(const float* table, Vec4 position)
     return Vec4::of(table[index[0]], table[index[1]], table[index[2]], table[index[3]]);
 }
 
+#if defined(ZEQ_TAP_CHAIN_AVX)
+inline Vec8 lookup(const float* table, Vec8 position)
+{
+    int32_t index[8];
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(index), _mm256_cvttps_epi32(position.v));
+    return {_mm256_setr_ps(table[index[0]], table[index[1]], table[index[2]], table[index[3]], table[index[4]],
+                           table[index[5]], table[index[6]], table[index[7]])};
+}
+#endif
+
 // Every read position one frame on, from lineLength back to 0.
 inline void advanceReadIndices(int32_t* readIndex, int32_t lineLength)
 {
@@ -67,16 +90,9 @@ inline void advanceReadIndices(int32_t* readIndex, int32_t lineLength)
 }
 
 struct Modulation {
-    Vec4 lfo1;
-    Vec4 lfo2;
-    Vec4 envelope;
-};
-
-// Per block: whether every gain glide (tap gains, filter gains G and H, balances) sits at its
-// resting value, so it stays there all block and the filter terms are fixed; the terms then.
-struct SteadyGains {
-    bool steady;
-    FilterTerms terms[2];
+    float lfo1;
+    float lfo2;
+    float envelope;
 };
 
 // Whether now moves at all when glided toward target: all lanes bit for bit unchanged.
@@ -88,12 +104,26 @@ inline bool atRest(const float* now, const float* target, Vec4 pole, Vec4 gain)
     return _mm_movemask_epi8(same) == 0xffff;
 }
 
-SteadyGains steadyGainsOf(const AudioState& s, const BlockTargets& t, int groups)
+// Per block: whether every gain glide (tap gains, filter gains G and H, balances) of the taps
+// that run sits at its resting value, so it stays there all block and the filter terms are
+// fixed; the terms then, per vector of taps.
+template <class V>
+struct SteadyGains {
+    static constexpr int kLanes = sizeof(V) / sizeof(float);
+    bool steady = true;
+    FilterTerms<V> terms[kTapCount / kLanes];
+
+    // The resting terms of the taps from base on, or null while the gains glide.
+    const FilterTerms<V>* restingTerms(int base) const { return steady ? &terms[base / kLanes] : nullptr; }
+};
+
+template <class V>
+SteadyGains<V> steadyGainsOf(const AudioState& s, const BlockTargets& t, int taps)
 {
     const Vec4 pole = Vec4::load(s.smoothPole);
     const Vec4 gain = Vec4::load(s.smoothGain);
-    SteadyGains result{true, {}};
-    for (int base = 0; base < 4 * groups; base += 4) {
+    SteadyGains<V> result;
+    for (int base = 0; base < taps; base += 4) {
         result.steady = result.steady && atRest(s.tapGainsNow + base, t.tapGains + base, pole, gain) &&
                         atRest(s.filterGainNow + base, t.filterGain + base, pole, gain) &&
                         atRest(s.filterRootGainNow + base, t.rootGain + base, pole, gain) &&
@@ -101,131 +131,148 @@ SteadyGains steadyGainsOf(const AudioState& s, const BlockTargets& t, int groups
                         atRest(s.balanceRightNow + base, t.balanceRight + base, pole, gain);
     }
     if (result.steady) {
-        for (int group = 0; group < groups; ++group) {
-            const int base = 4 * group;
-            result.terms[group] = filterTerms(t.design, base, Vec4::load(s.filterGainNow + base),
-                                              Vec4::load(s.filterRootGainNow + base));
-        }
+        for (int base = 0; base < taps; base += SteadyGains<V>::kLanes)
+            result.terms[base / SteadyGains<V>::kLanes] =
+                filterTerms(t.design, base, V::load(s.filterGainNow + base), V::load(s.filterRootGainNow + base));
     }
     return result;
 }
 
-// One glide step of four lanes, stored back; nothing to do while the gains rest.
-inline Vec4 glide(float* now, const float* target, Vec4 pole, Vec4 gain, bool steady)
+// One glide step, stored back; nothing to do while the gains rest.
+template <class V>
+inline V glide(float* now, const float* target, V pole, V gain, bool steady)
 {
     if (steady)
-        return Vec4::load(now);
-    const Vec4 next = smoothToward(Vec4::load(now), Vec4::load(target), pole, gain);
+        return V::load(now);
+    const V next = smoothToward(V::load(now), V::load(target), pole, gain);
     next.store(now);
     return next;
 }
 
+template <class V>
 struct TapSums {
-    Vec4 busLeft = Vec4::zero();
-    Vec4 busRight = Vec4::zero();
-    Vec4 sendLeft = Vec4::zero();
-    Vec4 sendRight = Vec4::zero();
+    V busLeft = V::zero();
+    V busRight = V::zero();
+    V sendLeft = V::zero();
+    V sendRight = V::zero();
 };
 
-// One sample of four taps (group 0: taps 1-4, group 1: taps 5-8) from their reads to their
-// share of the bus and the reverb send.
-// The raw reads of four taps; reread when one of them reads the frame just written, which now
+// The raw reads of the taps; reread when one of them reads the frame just written, which now
 // holds the feedback as well.
-struct GroupReads {
-    Vec4 left;
-    Vec4 right;
+template <class V>
+struct TapReads {
+    V left;
+    V right;
     bool reread;
 };
 
-template <TapRoutine routine>
-[[gnu::always_inline]] inline void runTapGroup(TapChainBlock& b, int group, const Modulation& mod, bool fadeMoving,
-                                               const GroupReads& raw, const SteadyGains& rest, TapSums& sums)
+// The frame each of the taps from base on reads in one channel's two lines.
+inline Vec4 readTaps(Vec4, const float* lower, const float* upper, const int32_t* readIndex, int base)
+{
+    return readLanes(base == 0 ? lower : upper, readIndex + base);
+}
+
+#if defined(ZEQ_TAP_CHAIN_AVX)
+inline Vec8 readTaps(Vec8, const float* lower, const float* upper, const int32_t* readIndex, int)
+{
+    return Vec8::halves(readLanes(lower, readIndex), readLanes(upper, readIndex + 4));
+}
+#endif
+
+// One sample of the taps from base on (four or eight, as V holds) from their reads to their share
+// of the bus and the reverb send.
+template <TapRoutine routine, class V>
+[[gnu::always_inline]] inline void runTaps(TapChainBlock& b, int base, const Modulation& mod, bool fadeMoving,
+                                           const TapReads<V>& raw, const FilterTerms<V>* restingTerms,
+                                           TapSums<V>& sums)
 {
     AudioState& s = b.state;
     const BlockTargets& t = b.targets;
-    const int base = 4 * group;
-    const Vec4 one = Vec4::splat(1.0f);
-    const Vec4 pole = Vec4::load(s.smoothPole);
-    const Vec4 gain = Vec4::load(s.smoothGain);
+    const bool steady = restingTerms != nullptr;
+    const V one = V::splat(1.0f);
+    // The rate's coefficients hold one value in every lane.
+    const V pole = V::splat(s.smoothPole[0]);
+    const V gain = V::splat(s.smoothGain[0]);
 
-    const Vec4 gainsNow = glide(s.tapGainsNow + base, t.tapGains + base, pole, gain, rest.steady);
+    const V gainsNow = glide(s.tapGainsNow + base, t.tapGains + base, pole, gain, steady);
 
-    Vec4 fade = Vec4::load(s.fadeGains + base);
+    V fade = V::load(s.fadeGains + base);
     if (routine != TapRoutine::kMultiFeedback && fadeMoving) {
-        fade = min(fade + Vec4::load(s.fadeStep), one);
+        fade = min(fade + V::splat(s.fadeStep[0]), one);
         fade.store(s.fadeGains + base);
     }
 
-    const float* lineLeft = b.buffers.line(group == 0 ? kLowerLeftLine : kUpperLeftLine);
-    const float* lineRight = b.buffers.line(group == 0 ? kLowerRightLine : kUpperRightLine);
-    Vec4 readLeft = raw.reread ? readLanes(lineLeft, s.readIndex + base) : raw.left;
-    Vec4 readRight = raw.reread ? readLanes(lineRight, s.readIndex + base) : raw.right;
+    V readLeft = raw.reread ? readTaps(V{}, b.buffers.line(kLowerLeftLine), b.buffers.line(kUpperLeftLine), s.readIndex, base)
+                            : raw.left;
+    V readRight = raw.reread ? readTaps(V{}, b.buffers.line(kLowerRightLine), b.buffers.line(kUpperRightLine), s.readIndex, base)
+                             : raw.right;
     if (routine != TapRoutine::kMultiFeedback) {
         readLeft = fade * readLeft;
         readRight = fade * readRight;
     }
     readLeft.store(s.tapReadLeft + base);
     readRight.store(s.tapReadRight + base);
-    const Vec4 left = readLeft * gainsNow;
-    const Vec4 right = readRight * gainsNow;
+    const V left = readLeft * gainsNow;
+    const V right = readRight * gainsNow;
 
     // Cutoff: the base cutoff moved by up to three octaves either way.
-    const Vec4 lfo = mod.lfo1 + Vec4::load(t.lfoSecond + base) * (mod.lfo2 - mod.lfo1);
-    const Vec4 depth = one + Vec4::load(t.lfoDepth + base) * lfo + Vec4::load(t.envDepth + base) * mod.envelope;
-    const Vec4 octaves = clamp(depth, Vec4::zero(), Vec4::splat(2.0f)) * Vec4::splat(float(kOctaveTableCentre));
-    const Vec4 cutoffTarget = Vec4::load(t.cutoff + base) * lookup(b.tables.octave.data(), octaves);
-    const Vec4 cutoffNow = clamp(smoothToward(Vec4::load(s.cutoffNow + base), cutoffTarget, Vec4::load(s.fastSmoothPole),
-                                              Vec4::load(s.fastSmoothGain)),
-                                 Vec4::splat(20.0f), Vec4::splat(20000.0f));
+    const V lfo1 = V::splat(mod.lfo1);
+    const V lfo = lfo1 + V::load(t.lfoSecond + base) * (V::splat(mod.lfo2) - lfo1);
+    const V depth = one + V::load(t.lfoDepth + base) * lfo + V::load(t.envDepth + base) * V::splat(mod.envelope);
+    const V octaves = clamp(depth, V::zero(), V::splat(2.0f)) * V::splat(float(kOctaveTableCentre));
+    const V cutoffTarget = V::load(t.cutoff + base) * lookup(b.tables.octave.data(), octaves);
+    const V cutoffNow = clamp(smoothToward(V::load(s.cutoffNow + base), cutoffTarget, V::splat(s.fastSmoothPole[0]),
+                                           V::splat(s.fastSmoothGain[0])),
+                              V::splat(20.0f), V::splat(20000.0f));
     cutoffNow.store(s.cutoffNow + base);
 
-    const Vec4 g = glide(s.filterGainNow + base, t.filterGain + base, pole, gain, rest.steady);
-    const Vec4 h = glide(s.filterRootGainNow + base, t.rootGain + base, pole, gain, rest.steady);
-    const Vec4 balanceLeft = glide(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain, rest.steady);
-    const Vec4 balanceRight = glide(s.balanceRightNow + base, t.balanceRight + base, pole, gain, rest.steady);
+    const V g = glide(s.filterGainNow + base, t.filterGain + base, pole, gain, steady);
+    const V h = glide(s.filterRootGainNow + base, t.rootGain + base, pole, gain, steady);
+    const V balanceLeft = glide(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain, steady);
+    const V balanceRight = glide(s.balanceRightNow + base, t.balanceRight + base, pole, gain, steady);
 
     // Width (own and other channel) and balance.
-    const Vec4 direct = Vec4::load(t.widthDirect + base);
-    const Vec4 cross = Vec4::load(t.widthCross + base);
-    Vec4 xLeft = (direct * left + cross * right) * balanceLeft;
-    Vec4 xRight = (direct * right + cross * left) * balanceRight;
+    const V direct = V::load(t.widthDirect + base);
+    const V cross = V::load(t.widthCross + base);
+    V xLeft = (direct * left + cross * right) * balanceLeft;
+    V xRight = (direct * right + cross * left) * balanceRight;
 
     // Drive before the filter, the filter, drive after it.
-    const Vec4 curve = Vec4::load(t.driveCurve + base);
-    const Vec4 preWet = Vec4::load(t.drivePreWet + base);
-    const Vec4 preDry = Vec4::load(t.drivePreDry + base);
+    const V curve = V::load(t.driveCurve + base);
+    const V preWet = V::load(t.drivePreWet + base);
+    const V preDry = V::load(t.drivePreDry + base);
     xLeft = preDry * xLeft + preWet * saturate(xLeft, curve);
     xRight = preDry * xRight + preWet * saturate(xRight, curve);
 
-    const Vec4 k = lookup(b.buffers.tanTable(), cutoffNow * Vec4::splat(kCoefficientTableScale));
-    const BiquadCoefficients c = designBiquads(rest.steady ? rest.terms[group] : filterTerms(t.design, base, g, h), k);
-    const Vec4 wet = Vec4::load(t.filterWet + base);
-    const Vec4 dry = Vec4::load(t.filterDry + base);
-    Vec4 outLeft = wet * runBiquad(c, s.filterLeft[group], xLeft) + dry * xLeft;
-    Vec4 outRight = wet * runBiquad(c, s.filterRight[group], xRight) + dry * xRight;
+    const V k = lookup(b.buffers.tanTable(), cutoffNow * V::splat(kCoefficientTableScale));
+    const BiquadCoefficients<V> c = designBiquads(steady ? *restingTerms : filterTerms(t.design, base, g, h), k);
+    const V wet = V::load(t.filterWet + base);
+    const V dry = V::load(t.filterDry + base);
+    V outLeft = wet * runBiquad(c, s.filterLeft, base, xLeft) + dry * xLeft;
+    V outRight = wet * runBiquad(c, s.filterRight, base, xRight) + dry * xRight;
 
-    const Vec4 postWet = Vec4::load(t.drivePostWet + base);
-    const Vec4 postDry = Vec4::load(t.drivePostDry + base);
+    const V postWet = V::load(t.drivePostWet + base);
+    const V postDry = V::load(t.drivePostDry + base);
     outLeft = postDry * outLeft + postWet * saturate(outLeft, curve);
     outRight = postDry * outRight + postWet * saturate(outRight, curve);
 
     // Clamp and on/off gate; the post-processing feedback is taken from these outputs.
-    const Vec4 limit = Vec4::splat(kTapOutputLimit);
-    outLeft = clamp(outLeft, Vec4::zero() - limit, limit);
-    outRight = clamp(outRight, Vec4::zero() - limit, limit);
+    const V limit = V::splat(kTapOutputLimit);
+    outLeft = clamp(outLeft, V::zero() - limit, limit);
+    outRight = clamp(outRight, V::zero() - limit, limit);
     if (routine != TapRoutine::kMultiFeedback) {
-        const Vec4 on = Vec4::load(t.onGains + base);
+        const V on = V::load(t.onGains + base);
         outLeft = on * outLeft;
         outRight = on * outRight;
     }
 
     // The POST signals, read by the next sample.
-    const Vec4 keep = Vec4::load(t.keepGains + base);
-    const Vec4 postGains = Vec4::load(t.tapFeedbackGains + base) * keep;
+    const V keep = V::load(t.keepGains + base);
+    const V postGains = V::load(t.tapFeedbackGains + base) * keep;
     (postGains * outLeft).store(s.postFeedbackLeft + base);
     (postGains * outRight).store(s.postFeedbackRight + base);
 
-    const Vec4 send = Vec4::load(t.sendGains + base);
+    const V send = V::load(t.sendGains + base);
     sums.busLeft = sums.busLeft + keep * outLeft;
     sums.busRight = sums.busRight + keep * outRight;
     sums.sendLeft = sums.sendLeft + send * outLeft;
@@ -257,6 +304,20 @@ inline bool anyTapReadsAt(const int32_t* readIndex, int32_t position)
     return _mm_movemask_epi8(_mm_or_si128(lower, upper)) != 0;
 }
 
+// The sum over the taps, lane by lane, as four lanes: taps 1-4 plus taps 5-8, each added to 0
+// first as the four-lane sums are.
+inline Vec4 fourLanes(Vec4 sum)
+{
+    return sum;
+}
+
+#if defined(ZEQ_TAP_CHAIN_AVX)
+inline Vec4 fourLanes(Vec8 sum)
+{
+    return (Vec4::zero() + sum.lower()) + sum.upper();
+}
+#endif
+
 inline float limitBus(float x)
 {
     return x < -kTapOutputLimit ? -kTapOutputLimit : (x > kTapOutputLimit ? kTapOutputLimit : x);
@@ -277,7 +338,11 @@ void runFrames(TapChainBlock& b)
     const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
                                             Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
 
-    const SteadyGains rest = steadyGainsOf(s, t, routine == TapRoutine::kFourTaps ? 1 : 2);
+    // Four taps run as one Vec4; eight as two Vec4 or one Vec8.
+    constexpr int taps = routine == TapRoutine::kFourTaps ? 4 : kTapCount;
+    using Lanes = std::conditional_t<taps == 4, Vec4, TapLanes>;
+    constexpr int lanes = sizeof(Lanes) / sizeof(float);
+    const SteadyGains<Lanes> rest = steadyGainsOf<Lanes>(s, t, taps);
 
     for (int32_t n = 0; n < b.frames; ++n) {
         if (s.fadeCounter < INT32_MAX)
@@ -370,15 +435,23 @@ void runFrames(TapChainBlock& b)
         lowerRight.store(lines[kLowerRightLine] + frame);
         upperRight.store(lines[kUpperRightLine] + frame);
 
-        const Modulation mod{Vec4::splat(s.lfo.out1()), Vec4::splat(s.lfo.out2()), Vec4::splat(envelope)};
+        const Modulation mod{s.lfo.out1(), s.lfo.out2(), envelope};
         const bool fadeMoving = s.fadeCounter > s.fadeHold;
         const bool reread = anyTapReadsAt(s.readIndex, s.writeIndex);
-        TapSums sums;
-        runTapGroup<routine>(b, 0, mod, fadeMoving, {rawLowerLeft, rawLowerRight, reread}, rest, sums);
-        if (routine != TapRoutine::kFourTaps)
-            runTapGroup<routine>(b, 1, mod, fadeMoving, {rawUpperLeft, rawUpperRight, reread}, rest, sums);
-        float busLeft = limitBus(sumLanes(sums.busLeft));
-        float busRight = limitBus(sumLanes(sums.busRight));
+        TapSums<Lanes> sums;
+        if constexpr (lanes == 8) {
+            runTaps<routine, Lanes>(b, 0, mod, fadeMoving,
+                                    {Lanes::halves(rawLowerLeft, rawUpperLeft), Lanes::halves(rawLowerRight, rawUpperRight), reread},
+                                    rest.restingTerms(0), sums);
+        } else {
+            runTaps<routine, Lanes>(b, 0, mod, fadeMoving, {rawLowerLeft, rawLowerRight, reread}, rest.restingTerms(0), sums);
+            if (taps == 8)
+                runTaps<routine, Lanes>(b, 4, mod, fadeMoving, {rawUpperLeft, rawUpperRight, reread}, rest.restingTerms(4), sums);
+        }
+        const Vec4 bus[4] = {fourLanes(sums.busLeft), fourLanes(sums.busRight), fourLanes(sums.sendLeft),
+                             fourLanes(sums.sendRight)};
+        float busLeft = limitBus(sumLanes(bus[0]));
+        float busRight = limitBus(sumLanes(bus[1]));
 
         advanceReadIndices(s.readIndex, lineLength);
 
@@ -388,7 +461,7 @@ void runFrames(TapChainBlock& b)
         float outLeft;
         float outRight;
         if (t.reverbActive) {
-            const ReverbStageInput stage{{sumLanes(sums.sendLeft), sumLanes(sums.sendRight)},
+            const ReverbStageInput stage{{sumLanes(bus[2]), sumLanes(bus[3])},
                                          {busLeft, busRight},
                                          {gainedLeft, gainedRight},
                                          dryGain,

@@ -1,5 +1,5 @@
 // The tap filters: nine bilinear second-order designs from K = tan(pi fc / fs), Q, the gain G
-// and H = sqrt(2 G), run in direct form I, four taps per vector.
+// and H = sqrt(2 G), run in direct form I, four or eight taps per vector (Vec4 or Vec8: the same operations).
 //
 // Every design has the shape
 //   b0 = (p0 + p1 K + p2 K^2) / a0   b1 = 2 (p2 K^2 - p0) / a0   b2 = (p0 - p1 K + p2 K^2) / a0
@@ -26,67 +26,74 @@ struct alignas(16) FilterDesign {
 // Sets tap t's terms for a filter code 0..8 (TapFilterCode; other codes give the low-pass) at Q.
 void setFilterDesign(FilterDesign& design, int tap, int32_t code, float q);
 
+template <class V>
 struct BiquadCoefficients {
-    Vec4 b0, b1, b2, a1, a2;
+    V b0, b1, b2, a1, a2;
 };
 
-// The six terms of four taps (lanes base..base+3 of the design) at the gains G and H.
+// The six terms of the taps from lane base on at the gains G and H.
+template <class V>
 struct FilterTerms {
-    Vec4 p0, p1, p2, q0, q1, q2;
+    V p0, p1, p2, q0, q1, q2;
 };
 
-inline FilterTerms filterTerms(const FilterDesign& d, int base, Vec4 g, Vec4 h)
+template <class V>
+inline FilterTerms<V> filterTerms(const FilterDesign& d, int base, V g, V h)
 {
-    return {Vec4::load(d.p0 + base) + Vec4::load(d.p0G + base) * g,
-            Vec4::load(d.p1 + base) + Vec4::load(d.p1G + base) * g + Vec4::load(d.p1H + base) * h,
-            Vec4::load(d.p2 + base) + Vec4::load(d.p2G + base) * g,
-            Vec4::load(d.q0 + base) + Vec4::load(d.q0G + base) * g,
-            Vec4::load(d.q1 + base) + Vec4::load(d.q1G + base) * g + Vec4::load(d.q1H + base) * h,
-            Vec4::load(d.q2 + base) + Vec4::load(d.q2G + base) * g};
+    return {V::load(d.p0 + base) + V::load(d.p0G + base) * g,
+            V::load(d.p1 + base) + V::load(d.p1G + base) * g + V::load(d.p1H + base) * h,
+            V::load(d.p2 + base) + V::load(d.p2G + base) * g,
+            V::load(d.q0 + base) + V::load(d.q0G + base) * g,
+            V::load(d.q1 + base) + V::load(d.q1G + base) * g + V::load(d.q1H + base) * h,
+            V::load(d.q2 + base) + V::load(d.q2G + base) * g};
 }
 
-// Coefficients of four taps from their terms at K.
-inline BiquadCoefficients designBiquads(const FilterTerms& terms, Vec4 k)
+// Coefficients of the taps from their terms at K.
+template <class V>
+inline BiquadCoefficients<V> designBiquads(const FilterTerms<V>& terms, V k)
 {
-    const Vec4 one = Vec4::splat(1.0f);
-    const Vec4 two = Vec4::splat(2.0f);
-    const Vec4 k2 = k * k;
-    const Vec4 numeratorEven = terms.p0 + terms.p2 * k2;
-    const Vec4 numeratorOdd = terms.p1 * k;
-    const Vec4 denominatorEven = terms.q0 + terms.q2 * k2;
-    const Vec4 denominatorOdd = terms.q1 * k;
-    const Vec4 norm = one / (denominatorEven + denominatorOdd);
+    const V one = V::splat(1.0f);
+    const V two = V::splat(2.0f);
+    const V k2 = k * k;
+    const V numeratorEven = terms.p0 + terms.p2 * k2;
+    const V numeratorOdd = terms.p1 * k;
+    const V denominatorEven = terms.q0 + terms.q2 * k2;
+    const V denominatorOdd = terms.q1 * k;
+    const V norm = one / (denominatorEven + denominatorOdd);
     return {(numeratorEven + numeratorOdd) * norm, two * (terms.p2 * k2 - terms.p0) * norm,
             (numeratorEven - numeratorOdd) * norm, two * (terms.q2 * k2 - terms.q0) * norm,
             (denominatorEven - denominatorOdd) * norm};
 }
 
-// Direct form I memories of four taps of one channel.
+// Direct form I memories of the eight taps of one channel.
 struct alignas(16) BiquadMemory {
-    float x1[4], x2[4], y1[4], y2[4];  // four blocks of four lanes, one after another
+    float x1[8], x2[8], y1[8], y2[8];  // four blocks of eight lanes, one after another
 };
 
 // Outputs beyond this cannot come from any signal the engine carries; holding the memories
 // inside it keeps a filter that modulation drives unstable finite.
 constexpr float kFilterMemoryLimit = 1.0e6f;
 
-inline Vec4 runBiquad(const BiquadCoefficients& c, BiquadMemory& m, Vec4 x)
+// One sample of the taps from lane base on.
+template <class V>
+inline V runBiquad(const BiquadCoefficients<V>& c, BiquadMemory& m, int base, V x)
 {
-    const Vec4 x1 = Vec4::load(m.x1);
-    const Vec4 x2 = Vec4::load(m.x2);
-    const Vec4 y1 = Vec4::load(m.y1);
-    const Vec4 y2 = Vec4::load(m.y2);
-    const Vec4 y = clamp(c.b0 * x + c.b1 * x1 + c.b2 * x2 - c.a1 * y1 - c.a2 * y2, Vec4::splat(-kFilterMemoryLimit),
-                         Vec4::splat(kFilterMemoryLimit));
-    x1.store(m.x2);
-    x.store(m.x1);
-    y1.store(m.y2);
-    y.store(m.y1);
+    const V x1 = V::load(m.x1 + base);
+    const V x2 = V::load(m.x2 + base);
+    const V y1 = V::load(m.y1 + base);
+    const V y2 = V::load(m.y2 + base);
+    const V y = clamp(c.b0 * x + c.b1 * x1 + c.b2 * x2 - c.a1 * y1 - c.a2 * y2, V::splat(-kFilterMemoryLimit),
+                      V::splat(kFilterMemoryLimit));
+    x1.store(m.x2 + base);
+    x.store(m.x1 + base);
+    y1.store(m.y2 + base);
+    y.store(m.y1 + base);
     return y;
 }
 
 // Saturation d x / (|x| + d): slope 1 at 0, d/2 at x = d, never reaching d.
-inline Vec4 saturate(Vec4 x, Vec4 d)
+template <class V>
+inline V saturate(V x, V d)
 {
     return d * x / (abs(x) + d);
 }
