@@ -58,7 +58,7 @@ inline float tableAt(const float* table, float position)
 
 // Sub-steps 1-4 update the band state, sub-step 5 does not; the outputs are weighted
 // 1/16, 1/16, 1/8, 1/4, 1/2 (a running average).
-inline Vec4 runSvf(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4 x, float f)
+[[gnu::always_inline]] inline Vec4 runSvf(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4 x, float f)
 {
     const float d = _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(2.0f / f - 0.5f * f), _mm_set_ss(2.0f)));
     const Vec4 damping = Vec4::load(m.filterQ) * Vec4::splat(d * d * 0.25f);
@@ -92,7 +92,7 @@ inline Vec4 runSvf(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4
 }
 
 // The tap filters' low-, band- (gain 1) and high-pass designs, from K and Q.
-inline Vec4 runBiquad(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4 x, float k)
+[[gnu::always_inline]] inline Vec4 runBiquad(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4 x, float k)
 {
     const float q = m.filterQ[0];
     const float kk = k * k;
