@@ -192,10 +192,11 @@ void eightTapsMasterModule(benchmark::State& state)
     runEngine(state, Setting::kEightTapsFilteredDriven, {true, -1});
 }
 
-// Argument 1: the ReverbAlgorithm (legacy spring, legacy plate, refined spring, refined plate).
-void eightTapsReverb(benchmark::State& state)
+// The module with one reverb; argument 1: the ReverbAlgorithm (legacy spring, legacy plate,
+// refined spring, refined plate).
+void eightTapsModuleReverb(benchmark::State& state)
 {
-    runEngine(state, Setting::kEightTapsFilteredDriven, {false, static_cast<int32_t>(state.range(1))});
+    runEngine(state, Setting::kEightTapsFilteredDriven, {true, static_cast<int32_t>(state.range(1))});
 }
 
 // Eight filtered, driven, modulated taps, the module with its filter and drive, the refined plate.
@@ -239,6 +240,6 @@ BENCHMARK(fourPlainTaps)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsFilteredDriven)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsModulated)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(eightTapsMasterModule)->Arg(44100)->Arg(48000)->Arg(96000);
-BENCHMARK(eightTapsReverb)->ArgsProduct({{48000}, {0, 1, 2, 3}});
+BENCHMARK(eightTapsModuleReverb)->ArgsProduct({{48000}, {0, 1, 2, 3}});
 BENCHMARK(fullConfiguration)->Arg(44100)->Arg(48000)->Arg(96000);
 BENCHMARK(fullConfigurationSse2)->Arg(48000);

@@ -7,4 +7,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot --init >/dev/null 2>&1 || true
   wineserver -w || true
 fi
+# Each program starts a wine session of its own: the desktop of a session still lingering from
+# the program before, started with another display or none, cannot make this one's windows.
+wineserver -w || true
 exec wine "$@"

@@ -135,6 +135,7 @@ TEST_F(ZeqhostChunk, ParamsRenderAndBenchStartFromTheGivenChunk)
 TEST_F(ZeqhostChunk, RefusedChunksAndPresetsOutsideTheBankStopTheCommand)
 {
     std::vector<uint8_t> foreign = fileBytes(saved());
+    ASSERT_EQ(foreign.size(), 1833769u);
     putInt32(foreign, 4, 0x12345678);
     const std::string path = folder.utf8("foreign.chunk");
     writeBytes(path, foreign);
