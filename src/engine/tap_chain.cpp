@@ -157,27 +157,12 @@ struct TapSums {
     V sendRight = V::zero();
 };
 
-// The raw reads of the taps; reread when one of them reads the frame just written, which now
-// holds the feedback as well.
+// What the taps read this sample, each in its own lane, before fade and gain.
 template <class V>
 struct TapReads {
     V left;
     V right;
-    bool reread;
 };
-
-// The frame each of the taps from base on reads in one channel's two lines.
-inline Vec4 readTaps(Vec4, const float* lower, const float* upper, const int32_t* readIndex, int base)
-{
-    return readLanes(base == 0 ? lower : upper, readIndex + base);
-}
-
-#if defined(ZEQ_TAP_CHAIN_AVX)
-inline Vec8 readTaps(Vec8, const float* lower, const float* upper, const int32_t* readIndex, int)
-{
-    return Vec8::halves(readLanes(lower, readIndex), readLanes(upper, readIndex + 4));
-}
-#endif
 
 // One sample of the taps from base on (four or eight, as V holds) from their reads to their share
 // of the bus and the reverb send.
@@ -202,10 +187,8 @@ template <TapRoutine routine, class V>
         fade.store(s.fadeGains + base);
     }
 
-    V readLeft = raw.reread ? readTaps(V{}, b.buffers.line(kLowerLeftLine), b.buffers.line(kUpperLeftLine), s.readIndex, base)
-                            : raw.left;
-    V readRight = raw.reread ? readTaps(V{}, b.buffers.line(kLowerRightLine), b.buffers.line(kUpperRightLine), s.readIndex, base)
-                             : raw.right;
+    V readLeft = raw.left;
+    V readRight = raw.right;
     if (routine != TapRoutine::kMultiFeedback) {
         readLeft = fade * readLeft;
         readRight = fade * readRight;
@@ -437,21 +420,32 @@ void runFrames(TapChainBlock& b)
 
         const Modulation mod{s.lfo.out1(), s.lfo.out2(), envelope};
         const bool fadeMoving = s.fadeCounter > s.fadeHold;
-        const bool reread = anyTapReadsAt(s.readIndex, s.writeIndex);
+        // The taps read what the raw reads saw, unless one of them reads the frame just written,
+        // which now holds the feedback as well.
+        Vec4 readLowerLeft = rawLowerLeft;
+        Vec4 readUpperLeft = rawUpperLeft;
+        Vec4 readLowerRight = rawLowerRight;
+        Vec4 readUpperRight = rawUpperRight;
+        if (anyTapReadsAt(s.readIndex, s.writeIndex)) {
+            readLowerLeft = readLanes(lines[kLowerLeftLine], s.readIndex);
+            readUpperLeft = readLanes(lines[kUpperLeftLine], s.readIndex + 4);
+            readLowerRight = readLanes(lines[kLowerRightLine], s.readIndex);
+            readUpperRight = readLanes(lines[kUpperRightLine], s.readIndex + 4);
+        }
         TapSums<Lanes> sums;
         if constexpr (lanes == 8) {
             runTaps<routine, Lanes>(b, 0, mod, fadeMoving,
-                                    {Lanes::halves(rawLowerLeft, rawUpperLeft), Lanes::halves(rawLowerRight, rawUpperRight), reread},
+                                    {Lanes::halves(readLowerLeft, readUpperLeft), Lanes::halves(readLowerRight, readUpperRight)},
                                     rest.restingTerms(0), sums);
         } else {
-            runTaps<routine, Lanes>(b, 0, mod, fadeMoving, {rawLowerLeft, rawLowerRight, reread}, rest.restingTerms(0), sums);
-            if (taps == 8)
-                runTaps<routine, Lanes>(b, 4, mod, fadeMoving, {rawUpperLeft, rawUpperRight, reread}, rest.restingTerms(4), sums);
+            runTaps<routine, Lanes>(b, 0, mod, fadeMoving, {readLowerLeft, readLowerRight}, rest.restingTerms(0), sums);
+            if constexpr (taps == 8)
+                runTaps<routine, Lanes>(b, 4, mod, fadeMoving, {readUpperLeft, readUpperRight}, rest.restingTerms(4), sums);
         }
-        const Vec4 bus[4] = {fourLanes(sums.busLeft), fourLanes(sums.busRight), fourLanes(sums.sendLeft),
-                             fourLanes(sums.sendRight)};
-        float busLeft = limitBus(sumLanes(bus[0]));
-        float busRight = limitBus(sumLanes(bus[1]));
+        const Vec4 laneSums[4] = {fourLanes(sums.busLeft), fourLanes(sums.busRight), fourLanes(sums.sendLeft),
+                                  fourLanes(sums.sendRight)};
+        float busLeft = limitBus(sumLanes(laneSums[0]));
+        float busRight = limitBus(sumLanes(laneSums[1]));
 
         advanceReadIndices(s.readIndex, lineLength);
 
@@ -461,7 +455,7 @@ void runFrames(TapChainBlock& b)
         float outLeft;
         float outRight;
         if (t.reverbActive) {
-            const ReverbStageInput stage{{sumLanes(bus[2]), sumLanes(bus[3])},
+            const ReverbStageInput stage{{sumLanes(laneSums[2]), sumLanes(laneSums[3])},
                                          {busLeft, busRight},
                                          {gainedLeft, gainedRight},
                                          dryGain,
