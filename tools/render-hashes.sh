@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Prints a hash of every factory preset's render of the demo signal and of the saved host chunk,
+# one line each, so two builds can be compared bit for bit:
+#   tools/render-hashes.sh dist/linux/zeqhost dist/linux/zeqnimbar.so > after.txt
+#   diff tools/render-hashes.txt after.txt
+# The renders use the demo signal at 44.1 kHz with a two-second tail, MIDI controllers on the way
+# and the host's time info at 97 BPM, so the prologue's tempo and note paths run too.
+set -euo pipefail
+host=$1 plugin=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$host" demo-signal "$work/in.wav" --seconds 3 >/dev/null
+"$host" chunk-save "$plugin" "$work/bank.chunk" >/dev/null 2>&1
+echo "chunk $(sha256sum <"$work/bank.chunk" | cut -d' ' -f1)"
+for preset in $(seq 0 258); do
+  "$host" render "$plugin" "$work/in.wav" "$work/out.wav" --tail 2 --tempo 97 --preset "$preset" \
+    --midi 30000:b0:07:40,60000:b0:0a:20 >/dev/null 2>&1
+  echo "preset $preset $(sha256sum <"$work/out.wav" | cut -d' ' -f1)"
+done
