@@ -12,7 +12,6 @@
 #include "engine/engine.h"
 #include "engine/engine_host.h"
 #include "engine/engine_params.h"
-#include "vst/vst_time_info.h"
 
 namespace {
 
@@ -20,9 +19,11 @@ constexpr int32_t kBlockSize = 512;
 
 class IdleHost : public EngineHost {
 public:
-    const VstTimeInfo* hostTimeInfo(int32_t) override { return nullptr; }
+    std::optional<double> hostTempo() override { return std::nullopt; }
+    std::optional<double> hostSongPosition() override { return std::nullopt; }
     bool isPushingPreset() const override { return false; }
-    void storeIntoCurrentPreset(int32_t, float, uint32_t) override {}
+    void followedHostTempo(float, uint32_t) override {}
+    void fittedTapDelay(int32_t, float, uint32_t) override {}
     uint32_t presetGeneration() const override { return 0; }
 };
 

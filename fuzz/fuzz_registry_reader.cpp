@@ -10,7 +10,7 @@
 #include "persistence/registry_values.h"
 #include "platform/registry_store_format.h"
 #include "platform/registry_value.h"
-#include "shell/product_registry_key.h"
+#include "model/product_registry_key.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

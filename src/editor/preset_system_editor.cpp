@@ -1,10 +1,25 @@
+// The preset framework's editor object: its defaults, the strip's store actions, the blobs over
+// the effect's store and the values it keeps in the user's registry. The file dialogs are in
+// preset_system_editor_files.cpp.
 #include "preset_system_editor.h"
 
+#include "model/param_tag.h"
+#include "persistence/blob_readers.h"
+#include "persistence/blob_writers.h"
 #include "platform/file_system.h"
-#include "shell/param_tag.h"
-#include "shell/preset_system_effect.h"
+#include "platform/services.h"
 
-CPresetSystemEditor::CPresetSystemEditor(AudioEffect* owner) : AEffGUIEditor(owner)
+namespace {
+
+platform::Registry& registry()
+{
+    return *platform::services().registry;
+}
+
+}  // namespace
+
+CPresetSystemEditor::CPresetSystemEditor(AudioEffect* owner, persistence::PresetStoreAccess& presets)
+    : AEffGUIEditor(owner), store(presets)
 {
     paths.folder = platform::currentDirectory();
 }
@@ -15,17 +30,11 @@ CPresetSystemEditor::~CPresetSystemEditor()
     CPresetSystemEditor::saveCurrentPaths();
 }
 
-CPresetSystemEffect* CPresetSystemEditor::presetEffect() const
-{
-    return static_cast<CPresetSystemEffect*>(effect);
-}
-
 void CPresetSystemEditor::loadDefaults()
 {
     loadDefaultBank();
     // Preset 0, whatever the default bank named as current, takes the default preset.
-    if (CPresetSystemEffect* owner = presetEffect())
-        owner->selectPreset(0);
+    store.selectPreset(0);
     loadDefaultPreset();
     loadCurrentPaths();
 }
@@ -78,4 +87,101 @@ bool CPresetSystemEditor::runPresetStoreAction(int32_t tag, float value, bool sh
     default:
         return false;
     }
+}
+
+void CPresetSystemEditor::readOldBankBlob(std::span<const uint8_t> data, bool swapped, int32_t presetCount,
+                                          int32_t valuesPerPreset)
+{
+    persistence::readOldBankBlob(store, data, swapped, presetCount, valuesPerPreset);
+    markPresetStripStale();
+}
+
+void CPresetSystemEditor::readBankBlob(std::span<const uint8_t> records, const persistence::BlobHeader& header,
+                                       bool swapped)
+{
+    persistence::readBankBlob(store, records, header, swapped);
+    markPresetStripStale();
+}
+
+std::vector<uint8_t> CPresetSystemEditor::writeBankBlob()
+{
+    return persistence::writeBankBlob(store);
+}
+
+void CPresetSystemEditor::readOldPresetBlob(std::span<const uint8_t> data, bool swapped, int32_t valueCount)
+{
+    persistence::readOldPresetBlob(store, data, swapped, valueCount);
+    markPresetStripStale();
+}
+
+void CPresetSystemEditor::readPresetBlob(std::span<const uint8_t> records, const persistence::BlobHeader& header,
+                                         bool swapped)
+{
+    persistence::readPresetBlob(store, records, header, swapped);
+    markPresetStripStale();
+}
+
+std::vector<uint8_t> CPresetSystemEditor::writePresetBlob()
+{
+    return persistence::writePresetBlob(store);
+}
+
+void CPresetSystemEditor::loadDefaultBank()
+{
+    persistence::loadBankValue(registry(), persistence::kDefaultBankValue, *this, store.getUniqueID());
+}
+
+void CPresetSystemEditor::saveDefaultBank()
+{
+    persistence::storeBlobValue(registry(), persistence::kDefaultBankValue, writeBankBlob());
+}
+
+void CPresetSystemEditor::deleteDefaultBank()
+{
+    persistence::deleteStoredValue(registry(), persistence::kDefaultBankValue);
+}
+
+void CPresetSystemEditor::loadDefaultPreset()
+{
+    persistence::loadPresetValue(registry(), persistence::kDefaultPresetValue, *this, store.getUniqueID());
+}
+
+void CPresetSystemEditor::saveDefaultPreset()
+{
+    persistence::storeBlobValue(registry(), persistence::kDefaultPresetValue, writePresetBlob());
+}
+
+void CPresetSystemEditor::deleteDefaultPreset()
+{
+    persistence::deleteStoredValue(registry(), persistence::kDefaultPresetValue);
+}
+
+void CPresetSystemEditor::saveMemoA()
+{
+    persistence::storeBlobValue(registry(), persistence::kMemoAValue, writePresetBlob());
+}
+
+void CPresetSystemEditor::saveMemoB()
+{
+    persistence::storeBlobValue(registry(), persistence::kMemoBValue, writePresetBlob());
+}
+
+void CPresetSystemEditor::recallMemoA()
+{
+    persistence::loadPresetValue(registry(), persistence::kMemoAValue, *this, store.getUniqueID());
+}
+
+void CPresetSystemEditor::recallMemoB()
+{
+    persistence::loadPresetValue(registry(), persistence::kMemoBValue, *this, store.getUniqueID());
+}
+
+void CPresetSystemEditor::saveCurrentPaths()
+{
+    persistence::saveRememberedPaths(registry(), paths);
+}
+
+void CPresetSystemEditor::loadCurrentPaths()
+{
+    paths = persistence::loadRememberedPaths(registry());
 }

@@ -13,25 +13,28 @@
 #include <string>
 #include <vector>
 
+#include "editor_link/preset_editor_for_effect.h"
 #include "gui/aeff_gui_editor.h"
 #include "gui/cnew_file_selector.h"
 #include "persistence/preset_blob_codec.h"
+#include "persistence/preset_store_access.h"
 #include "persistence/registry_values.h"
 
-class CPresetSystemEffect;
-
-class CPresetSystemEditor : public AEffGUIEditor, public persistence::PresetBlobCodec {
+class CPresetSystemEditor : public AEffGUIEditor,
+                            public persistence::PresetBlobCodec,
+                            public virtual PresetEditorForEffect {
 public:
-    // Remembers the process's current folder as the dialogs' folder.
-    explicit CPresetSystemEditor(AudioEffect* effect);
+    // Remembers the process's current folder as the dialogs' folder; works on the effect's store.
+    CPresetSystemEditor(AudioEffect* effect, persistence::PresetStoreAccess& store);
     // Writes the remembered folder and file names to the registry.
     ~CPresetSystemEditor() override;
 
+    persistence::PresetBlobCodec& presetCodec() override { return *this; }
     // Shows a renamed preset while the window is open.
-    virtual void setPresetNameDisplay(const char*) {}
+    void setPresetNameDisplay(const char*) override {}
     // Run once while the effect is built: the stored default bank, preset 0 selected, the stored
     // default preset into it, then the remembered paths.
-    virtual void loadDefaults();
+    void loadDefaults() override;
 
     void readOldBankBlob(std::span<const uint8_t> data, bool swapped, int32_t presetCount,
                          int32_t valuesPerPreset) override;
@@ -73,15 +76,14 @@ public:
 
     // Marked whenever a load rewrote the store; the strip's idle takes the mark and brings its
     // name field and preset menu up to date.
-    void markPresetStripStale() { stripStale.store(true, std::memory_order_release); }
+    void markPresetStripStale() override { stripStale.store(true, std::memory_order_release); }
     bool takePresetStripStale() { return stripStale.exchange(false, std::memory_order_acq_rel); }
 
     // The dialogs' folder (currDir) and the last bank and preset file names (currBank, currPreset).
     const persistence::RememberedPaths& rememberedPaths() const { return paths; }
 
 protected:
-    CPresetSystemEffect* presetEffect() const;
-
+    persistence::PresetStoreAccess& store;
     persistence::RememberedPaths paths;
 
 private:

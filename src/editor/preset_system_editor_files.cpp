@@ -7,7 +7,7 @@
 #include "persistence/blob_loading.h"
 #include "persistence/factory_header_export.h"
 #include "persistence/file_functions.h"
-#include "shell/preset_system_effect.h"
+#include "vst/audio_effect.h"
 
 namespace {
 
@@ -63,15 +63,14 @@ void CPresetSystemEditor::saveChosenFile(const std::string& fileName, const std:
 
 void CPresetSystemEditor::loadBankFile(bool reversed)
 {
-    CPresetSystemEffect* owner = presetEffect();
-    if (!owner || !chooseFile(CNewFileSelector::kSelectFile, reversed ? "Load bank (endian-reversed)" : "Load bank",
+    if (!chooseFile(CNewFileSelector::kSelectFile, reversed ? "Load bank (endian-reversed)" : "Load bank",
                               kBankExtension, paths.bankFile))
         return;
     const auto file = readChosenFile(paths.bankFile);
-    if (!file || persistence::loadBankBlob(*this, *file, owner->getUniqueID(), reversed,
+    if (!file || persistence::loadBankBlob(*this, *file, store.getUniqueID(), reversed,
                                            persistence::BlobSource::File) == persistence::BlobLoad::NotOurs)
         return;
-    owner->selectPreset(0);
+    store.selectPreset(0);
     markPresetStripStale();
     frame->invalid();
 }
@@ -84,13 +83,12 @@ void CPresetSystemEditor::saveBankFile()
 
 void CPresetSystemEditor::loadPresetFile(bool reversed)
 {
-    CPresetSystemEffect* owner = presetEffect();
-    if (!owner || !chooseFile(CNewFileSelector::kSelectFile,
+    if (!chooseFile(CNewFileSelector::kSelectFile,
                               reversed ? "Load preset (endian-reversed)" : "Load preset", kPresetExtension,
                               paths.presetFile))
         return;
     const auto file = readChosenFile(paths.presetFile);
-    if (!file || persistence::loadPresetBlob(*this, *file, owner->getUniqueID(), reversed,
+    if (!file || persistence::loadPresetBlob(*this, *file, store.getUniqueID(), reversed,
                                              persistence::BlobSource::File) == persistence::BlobLoad::NotOurs)
         return;
     frame->invalid();
@@ -104,16 +102,15 @@ void CPresetSystemEditor::savePresetFile()
 
 void CPresetSystemEditor::writeFactoryPresetsHeader()
 {
-    CPresetSystemEffect* owner = presetEffect();
-    if (!owner || !owner->presetStore())
+    if (!store.presetStore())
         return;
     std::vector<std::string> parameterNames;
     for (int32_t i = 0; i < kPresetValueCount; ++i) {
         char name[64] = {};
-        owner->getParameterName(i, name);
+        effect->getParameterName(i, name);
         parameterNames.emplace_back(name);
     }
     persistence::saveFileReplacing(persistence::joinPath(paths.folder, persistence::kFactoryPresetsHeaderName),
-                                   persistence::factoryPresetsHeaderText(owner->presetStore(), parameterNames),
+                                   persistence::factoryPresetsHeaderText(store.presetStore(), parameterNames),
                                    persistence::FileMode::Text);
 }

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine.h"
 #include "parameter_formulas.h"
 #include "rate_values.h"
 #include "safe_math.h"
-#include "shell/param_tag.h"
-#include "vst/vst_time_info.h"
 
 namespace {
 
@@ -40,10 +39,10 @@ void Engine::runPrologue(bool pushingPreset, uint32_t generation)
 
 void Engine::followHostTempo(uint32_t generation)
 {
-    const VstTimeInfo* info = host.hostTimeInfo(kVstTempoValid);
-    if (!info || host.isPushingPreset() || !(info->flags & kVstTempoValid))
+    const std::optional<double> hostTempo = host.hostTempo();
+    if (!hostTempo || host.isPushingPreset())
         return;
-    const float tempo = static_cast<float>(info->tempo);
+    const float tempo = static_cast<float>(*hostTempo);
     if (tempo == params.lastHostTempo.load())
         return;
     params.lastHostTempo.store(tempo);
@@ -53,7 +52,7 @@ void Engine::followHostTempo(uint32_t generation)
     params.tempoBpm.store(tempo);
     const float tempoValue = (tempo - 30.0f) / 320.0f;
     params.tempoValue.store(tempoValue);
-    host.storeIntoCurrentPreset(kCurrentTempo, tempoValue, generation);
+    host.followedHostTempo(tempoValue, generation);
 
     const float fs = formulaRate(params.sampleRate.load());
     const TempoGrid grid = tempoGridFor(fs, params.lineLength.load(), tempo, params.noteDivisor.load());
@@ -98,7 +97,7 @@ void Engine::quantiseNoteDelays(uint32_t generation)
         params.tapDelayShown.store(tap, fraction);
         if (params.tapDelay.load(tap) != fraction) {
             params.tapDelay.store(tap, fraction);
-            host.storeIntoCurrentPreset(kDelayTimeTap0 + tap, fraction, generation);
+            host.fittedTapDelay(tap, fraction, generation);
         }
     }
 
@@ -110,10 +109,10 @@ void Engine::quantiseNoteDelays(uint32_t generation)
 
 void Engine::lockLfoToSong()
 {
-    const VstTimeInfo* info = host.hostTimeInfo(kVstPpqPosValid);
-    if (!info || !(info->flags & kVstPpqPosValid))
+    const std::optional<double> songPosition = host.hostSongPosition();
+    if (!songPosition)
         return;
-    const float position = static_cast<float>(info->ppqPos);
+    const float position = static_cast<float>(*songPosition);
     if (!std::isfinite(position) || static_cast<double>(position) == state.lastSongPosition)
         return;
     state.lastSongPosition = position;

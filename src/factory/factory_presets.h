@@ -2,7 +2,7 @@
 // each time the effect is built.
 #pragma once
 
-#include "shell/preset_record.h"
+#include "model/preset_record.h"
 
 // Row 0..258's name as the table holds it (at most 24 characters; the store keeps 23).
 const char* factoryPresetName(int row);

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "shell/preset_record.h"
+#include "model/preset_record.h"
 
 namespace persistence {
 

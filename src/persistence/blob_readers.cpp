@@ -5,7 +5,7 @@
 
 #include "blob_record_walk.h"
 #include "byte_order.h"
-#include "shell/preset_record.h"
+#include "model/preset_record.h"
 #include "value_repair.h"
 
 namespace persistence {

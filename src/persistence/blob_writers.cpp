@@ -4,7 +4,7 @@
 
 #include "blob_format.h"
 #include "byte_order.h"
-#include "shell/preset_record.h"
+#include "model/preset_record.h"
 #include "value_repair.h"
 
 namespace persistence {

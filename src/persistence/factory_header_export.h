@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/preset_record.h"
+#include "model/preset_record.h"
 
 namespace persistence {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/preset_record.h"
+#include "model/preset_record.h"
 
 namespace persistence {
 

@@ -1,7 +1,7 @@
 #include "registry_values.h"
 
 #include "blob_loading.h"
-#include "shell/product_registry_key.h"
+#include "model/product_registry_key.h"
 
 namespace persistence {
 

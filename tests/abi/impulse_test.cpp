@@ -14,7 +14,7 @@
 #include "effect_session.h"
 #include "host_context.h"
 #include "hosted_plugin.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 #include "vst/opcodes.h"
 
 namespace {

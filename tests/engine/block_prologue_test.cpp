@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine_rig.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 
@@ -107,10 +107,15 @@ TEST_F(Prologue, NoteDelaysTooLongForTheLineShortenNoteByNote)
 TEST_F(Prologue, NeverStoresAcrossAPresetSelection)
 {
     struct SelectingHost : FakeEngineHost {
-        const VstTimeInfo* hostTimeInfo(int32_t filter) override
+        std::optional<double> hostTempo() override
         {
             ++generation;
-            return FakeEngineHost::hostTimeInfo(filter);
+            return FakeEngineHost::hostTempo();
+        }
+        std::optional<double> hostSongPosition() override
+        {
+            ++generation;
+            return FakeEngineHost::hostSongPosition();
         }
     };
     SelectingHost host;

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/engine_host.h"
 #include "engine/engine_params.h"
+#include "model/param_tag.h"
 #include "vst/vst_time_info.h"
 
 class FakeEngineHost : public EngineHost {
@@ -18,13 +19,31 @@ public:
         float value;
     };
 
-    const VstTimeInfo* hostTimeInfo(int32_t filter) override
+    std::optional<double> hostTempo() override
     {
-        queriedFilters.push_back(filter);
-        return answersTime ? &timeInfo : nullptr;
+        queriedFilters.push_back(kVstTempoValid);
+        if (!answersTime || !(timeInfo.flags & kVstTempoValid))
+            return std::nullopt;
+        return timeInfo.tempo;
+    }
+    std::optional<double> hostSongPosition() override
+    {
+        queriedFilters.push_back(kVstPpqPosValid);
+        if (!answersTime || !(timeInfo.flags & kVstPpqPosValid))
+            return std::nullopt;
+        return timeInfo.ppqPos;
     }
     bool isPushingPreset() const override { return pushing; }
-    void storeIntoCurrentPreset(int32_t index, float value, uint32_t storeGeneration) override
+    // Recorded as the preset values the effect stores them as.
+    void followedHostTempo(float tempoValue, uint32_t storeGeneration) override
+    {
+        store(kCurrentTempo, tempoValue, storeGeneration);
+    }
+    void fittedTapDelay(int32_t tap, float delayFraction, uint32_t storeGeneration) override
+    {
+        store(kDelayTimeTap0 + tap, delayFraction, storeGeneration);
+    }
+    void store(int32_t index, float value, uint32_t storeGeneration)
     {
         if (storeGeneration == generation)
             stores.push_back({index, value});

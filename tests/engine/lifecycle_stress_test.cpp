@@ -18,9 +18,11 @@ namespace {
 // Answers without recording: the audio thread is its only caller.
 class QuietHost : public EngineHost {
 public:
-    const VstTimeInfo* hostTimeInfo(int32_t) override { return &info; }
+    std::optional<double> hostTempo() override { return info.tempo; }
+    std::optional<double> hostSongPosition() override { return info.ppqPos; }
     bool isPushingPreset() const override { return false; }
-    void storeIntoCurrentPreset(int32_t, float, uint32_t) override {}
+    void followedHostTempo(float, uint32_t) override {}
+    void fittedTapDelay(int32_t, float, uint32_t) override {}
     uint32_t presetGeneration() const override { return 0; }
 
     VstTimeInfo info{0, 44100, 0, 0, 140.0, 0, 0, 0, 4, 4, 0, 0, 0, kVstTempoValid | kVstPpqPosValid};

@@ -16,8 +16,8 @@
 #include "recording_host.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
-#include "shell/host_links.h"
-#include "shell/zeq_nimbar.h"
+#include "plugin/host_links.h"
+#include "plugin/product_effect.h"
 #include "vst/opcodes.h"
 
 namespace {

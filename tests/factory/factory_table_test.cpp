@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "factory/factory_presets.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "editor/zeq_nimbar_editor.h"
+#include "editor/product_editor.h"
 #include "fake_clock.h"
 #include "platform/services.h"
 #include "recording_host.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
-#include "shell/midi_map.h"
-#include "shell/zeq_nimbar.h"
+#include "midi/midi_map.h"
+#include "plugin/product_effect.h"
 #include "test_registry.h"
 #include "vst/opcodes.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "midi_effect_fixture.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 

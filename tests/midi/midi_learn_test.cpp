@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "midi_effect_fixture.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 

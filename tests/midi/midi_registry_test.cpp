@@ -7,8 +7,8 @@
 #include <string>
 
 #include "midi_effect_fixture.h"
-#include "shell/midi_map.h"
-#include "shell/param_tag.h"
+#include "midi/midi_map.h"
+#include "model/param_tag.h"
 
 namespace {
 

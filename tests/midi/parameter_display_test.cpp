@@ -9,8 +9,8 @@
 #include <string>
 
 #include "midi_effect_fixture.h"
-#include "shell/param_tag.h"
-#include "shell/parameter_display.h"
+#include "model/param_tag.h"
+#include "texts/parameter_display.h"
 
 namespace {
 

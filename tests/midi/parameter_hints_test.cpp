@@ -7,8 +7,8 @@
 #include <string>
 
 #include "midi_effect_fixture.h"
-#include "shell/effect_identity.h"
-#include "shell/param_tag.h"
+#include "model/effect_identity.h"
+#include "model/param_tag.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/midi_map.h"
-#include "shell/param_tag.h"
+#include "midi/midi_map.h"
+#include "model/param_tag.h"
 #include "program_runner.h"
 #include "temp_folder.h"
 #include "test_registry.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "persistence/blob_format.h"
-#include "shell/effect_identity.h"
+#include "model/effect_identity.h"
 
 // Every 32-bit field a reader uses reversed, names and the kind byte as they stand.
 std::vector<uint8_t> byteReversedBlob(std::span<const uint8_t> blob);

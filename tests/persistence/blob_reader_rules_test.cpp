@@ -8,7 +8,7 @@
 
 #include "blob_bytes.h"
 #include "preset_effect_fixture.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 

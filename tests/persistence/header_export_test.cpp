@@ -14,8 +14,8 @@
 #include "factory/factory_presets.h"
 #include "persistence/factory_header_export.h"
 #include "preset_effect_fixture.h"
-#include "shell/param_tag.h"
-#include "shell/product_registry_key.h"
+#include "model/param_tag.h"
+#include "model/product_registry_key.h"
 #include "temp_folder.h"
 
 namespace {

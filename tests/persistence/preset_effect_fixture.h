@@ -11,10 +11,10 @@
 #include "platform/services.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
-#include "shell/effect_identity.h"
-#include "shell/parameter_names.h"
-#include "shell/preset_system_effect.h"
-#include "shell/product_registry_key.h"
+#include "model/effect_identity.h"
+#include "texts/parameter_names.h"
+#include "plugin/preset_system_effect.h"
+#include "model/product_registry_key.h"
 #include "test_registry.h"
 
 class TestPresetEditor : public CPresetSystemEditor {
@@ -31,7 +31,7 @@ public:
     TestPresetEffect() : CPresetSystemEffect(nullptr)
     {
         setUniqueID(kUniqueID);
-        new TestPresetEditor(this);  // binds itself as the editor; the base deletes it
+        attachEditor(new TestPresetEditor(this, *this));  // binds itself as the editor; the base deletes it
     }
 
     void getParameterHint(int32_t, char* text) override { text[0] = 0; }

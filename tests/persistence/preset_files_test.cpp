@@ -13,7 +13,7 @@
 #include "gui/headless/headless_platform_factory.h"
 #include "persistence/file_functions.h"
 #include "preset_effect_fixture.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 #include "temp_folder.h"
 
 namespace {

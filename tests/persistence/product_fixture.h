@@ -9,8 +9,8 @@
 #include "recording_host.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
-#include "shell/product_registry_key.h"
-#include "shell/zeq_nimbar.h"
+#include "model/product_registry_key.h"
+#include "plugin/product_effect.h"
 #include "test_registry.h"
 #include "vst/opcodes.h"
 

@@ -14,8 +14,8 @@
 #include "platform/registry_value.h"
 #include "preset_effect_fixture.h"
 #include "product_fixture.h"
-#include "shell/param_tag.h"
-#include "shell/product_registry_key.h"
+#include "model/param_tag.h"
+#include "model/product_registry_key.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "blob_bytes.h"
 #include "persistence/host_chunk.h"
 #include "program_runner.h"
-#include "shell/product_registry_key.h"
+#include "model/product_registry_key.h"
 #include "temp_folder.h"
 #include "test_registry.h"
 

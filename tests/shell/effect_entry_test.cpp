@@ -4,9 +4,9 @@
 #include <string>
 
 #include "effect_fixture.h"
-#include "shell/cpu_features.h"
-#include "shell/param_tag.h"
-#include "shell/version_text.h"
+#include "plugin/cpu_features.h"
+#include "model/param_tag.h"
+#include "texts/version_text.h"
 #include "vst/opcodes.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/services.h"
 #include "recording_host.h"
-#include "shell/host_links.h"
-#include "shell/zeq_nimbar.h"
+#include "plugin/host_links.h"
+#include "plugin/product_effect.h"
 
 // Trace lines and pauses are marked in the host's log so tests can order them against host calls.
 constexpr int32_t kMarkTrace = 1;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "effect_fixture.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 #include "vst/opcodes.h"
 
 namespace {

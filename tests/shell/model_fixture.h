@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/engine_params.h"
-#include "shell/parameter_model.h"
+#include "params/parameter_model.h"
 #include "vst/vst_time_info.h"
 
 struct Notification {
@@ -31,10 +31,12 @@ public:
         if (index >= 0 && index < kNumParams)
             preset[index] = value;
     }
-    const VstTimeInfo* hostTimeInfo(int32_t) override
+    std::optional<double> hostTempo() override
     {
         ++timeQueries;
-        return answersTime ? &timeInfo : nullptr;
+        if (!answersTime || !(timeInfo.flags & kVstTempoValid))
+            return std::nullopt;
+        return timeInfo.tempo;
     }
     void setupReverb() override { ++reverbSetups; }
     void setReverbDamping() override { ++dampingSetups; }

@@ -6,7 +6,7 @@
 
 #include "engine_value_ranges.h"
 #include "model_fixture.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/param_tag.h"
-#include "shell/param_tag_texts.h"
-#include "shell/parameter_names.h"
+#include "model/param_tag.h"
+#include "texts/param_tag_texts.h"
+#include "texts/parameter_names.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/engine_params.h"
 #include "engine_value_ranges.h"
-#include "shell/param_tag.h"
-#include "shell/parameter_model.h"
+#include "model/param_tag.h"
+#include "params/parameter_model.h"
 #include "vst/vst_time_info.h"
 
 namespace {
@@ -34,7 +34,12 @@ public:
         if (index >= 0 && index < kNumParams)
             preset[index].store(value, std::memory_order_relaxed);
     }
-    const VstTimeInfo* hostTimeInfo(int32_t) override { return &timeInfo; }
+    std::optional<double> hostTempo() override
+    {
+        if (!(timeInfo.flags & kVstTempoValid))
+            return std::nullopt;
+        return timeInfo.tempo;
+    }
     void setupReverb() override { count(notifications); }
     void setReverbDamping() override { count(notifications); }
 

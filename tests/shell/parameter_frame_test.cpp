@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "model_fixture.h"
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 

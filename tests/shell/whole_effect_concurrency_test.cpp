@@ -14,9 +14,9 @@
 
 #include "platform/services.h"
 #include "platform/sleeper.h"
-#include "shell/host_links.h"
-#include "shell/param_tag.h"
-#include "shell/zeq_nimbar.h"
+#include "plugin/host_links.h"
+#include "model/param_tag.h"
+#include "plugin/product_effect.h"
 #include "vst/aeffect.h"
 #include "vst/opcodes.h"
 #include "vst/vst_events.h"

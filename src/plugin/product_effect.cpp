@@ -1,4 +1,4 @@
-#include "zeq_nimbar.h"
+#include "product_effect.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,11 +6,11 @@
 
 #include "cpu_features.h"
 #include "debug_trace.h"
-#include "editor/zeq_nimbar_editor.h"
-#include "effect_identity.h"
+#include "editor_link/editor_factory.h"
+#include "model/effect_identity.h"
 #include "host_links.h"
-#include "parameter_names.h"
-#include "version_text.h"
+#include "texts/parameter_names.h"
+#include "texts/version_text.h"
 #include "vst/opcodes.h"
 
 namespace {
@@ -35,7 +35,8 @@ ZeqNimbar::ZeqNimbar(audioMasterCallback host) : CPresetSystemEffect(host), mxcs
     engine.reset(new (std::nothrow) Engine(engineState, *this, mxcsrMask));
     resume();
     loadMidiMapFromRegistry();  // over a map with every controller unmapped
-    new ZeqNimbarEditor(this);  // binds itself as this effect's editor; the base deletes it
+    view = createEditor(this, *this);  // binds itself as this effect's editor; the base deletes it
+    attachEditor(view);
     setNumInputs(2);
     setNumOutputs(2);
     canProcessReplacing(true);
@@ -50,11 +51,6 @@ ZeqNimbar::~ZeqNimbar()
     saveMidiMapToRegistry();
     engine.reset();
     debugTrace("Zeq Nimbar Polyrepeat::stop effect");
-}
-
-ZeqNimbarEditor* ZeqNimbar::ownEditor() const
-{
-    return static_cast<ZeqNimbarEditor*>(editor);
 }
 
 void ZeqNimbar::setSampleRate(float sampleRate)
@@ -157,31 +153,31 @@ void ZeqNimbar::setReverbDamping()
 
 void ZeqNimbar::notifyEditor(int32_t tag, float value)
 {
-    if (ZeqNimbarEditor* view = ownEditor())
+    if (view)
         view->setParameter(tag, value);
 }
 
 void ZeqNimbar::setTempoDisplay(float tempoValue)
 {
-    if (ZeqNimbarEditor* view = ownEditor())
+    if (view)
         view->setTempoDisplay(tempoValue);
 }
 
 void ZeqNimbar::updateDelayGraph()
 {
-    if (ZeqNimbarEditor* view = ownEditor())
+    if (view)
         view->updateDelayGraph();
 }
 
 void ZeqNimbar::updateModFreqDisplay()
 {
-    if (ZeqNimbarEditor* view = ownEditor())
+    if (view)
         view->updateModFreqDisplay();
 }
 
 void ZeqNimbar::invalidateZoomPoll()
 {
-    if (ZeqNimbarEditor* view = ownEditor())
+    if (view)
         view->invalidateZoomPoll();
 }
 
@@ -190,15 +186,33 @@ void ZeqNimbar::storeIntoCurrentPreset(int32_t index, float value)
     CPresetSystemEffect::setParameter(index, value);
 }
 
-void ZeqNimbar::storeIntoCurrentPreset(int32_t index, float value, uint32_t generation)
+std::optional<double> ZeqNimbar::hostTempo()
 {
-    if (generation == presetGeneration() && !isPushingPreset())
-        CPresetSystemEffect::setParameter(index, value);
+    const VstTimeInfo* info = getTimeInfo(kVstTempoValid);
+    if (!info || !(info->flags & kVstTempoValid))
+        return std::nullopt;
+    return info->tempo;
 }
 
-const VstTimeInfo* ZeqNimbar::hostTimeInfo(int32_t filter)
+std::optional<double> ZeqNimbar::hostSongPosition()
 {
-    return getTimeInfo(filter);
+    const VstTimeInfo* info = getTimeInfo(kVstPpqPosValid);
+    if (!info || !(info->flags & kVstPpqPosValid))
+        return std::nullopt;
+    return info->ppqPos;
+}
+
+// The block prologue's decisions land in the preset it started with, never in one selected since.
+void ZeqNimbar::followedHostTempo(float tempoValue, uint32_t generation)
+{
+    if (generation == presetGeneration() && !isPushingPreset())
+        CPresetSystemEffect::setParameter(kCurrentTempo, tempoValue);
+}
+
+void ZeqNimbar::fittedTapDelay(int32_t tap, float delayFraction, uint32_t generation)
+{
+    if (generation == presetGeneration() && !isPushingPreset() && tap >= 0 && tap < kTapCount)
+        CPresetSystemEffect::setParameter(kDelayTimeTap0 + tap, delayFraction);
 }
 
 void ZeqNimbar::getParameterName(int32_t index, char* text)

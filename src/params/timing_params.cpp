@@ -7,7 +7,6 @@
 #include "engine/parameter_formulas.h"
 #include "parameter_model.h"
 #include "parameter_values.h"
-#include "vst/vst_time_info.h"
 
 namespace {
 
@@ -58,10 +57,10 @@ void ParameterModel::storeTapDelay(int tap, int32_t samples, int32_t notes, int3
 
 void ParameterModel::queryHostTempo()
 {
-    const VstTimeInfo* info = host.hostTimeInfo(kVstTempoValid);
-    if (!info || !(info->flags & kVstTempoValid))
+    const std::optional<double> hostTempo = host.hostTempo();
+    if (!hostTempo)
         return;
-    const float tempo = hostFloat(info->tempo);
+    const float tempo = hostFloat(*hostTempo);
     engine.lastHostTempo.store(tempo);
     if (tempo >= kMinHostTempo && tempo <= kMaxHostTempo) {
         engine.tempoBpm.store(tempo);

@@ -1,7 +1,7 @@
 // The effect's texts for the host's parameter display and the editor's hint line.
-#include "parameter_display.h"
-#include "parameter_hints.h"
-#include "zeq_nimbar.h"
+#include "texts/parameter_display.h"
+#include "texts/parameter_hints.h"
+#include "product_effect.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "zeq_nimbar_editor.h"
+#include "product_editor.h"
 
 #include "platform/services.h"
-#include "shell/zeq_nimbar.h"
 
-ZeqNimbarEditor::ZeqNimbarEditor(ZeqNimbar* owner) : CPresetSystemEditor(owner)
+ZeqNimbarEditor::ZeqNimbarEditor(AudioEffect* owner, EffectForEditor& effectServices)
+    : CPresetSystemEditor(owner, effectServices.presetStoreAccess()), services(effectServices)
 {
-    owner->getVersionText(version);
+    services.getVersionText(version);
 }
 
 bool ZeqNimbarEditor::getRect(ERect** out)

@@ -8,7 +8,7 @@
 #include <climits>
 #include <iterator>
 
-#include "param_tag.h"
+#include "model/param_tag.h"
 #include "vst/value_formatting.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/param_tag_texts.h"
+#include "param_tag_texts.h"
 
 #include <iterator>
 

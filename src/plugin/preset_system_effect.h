@@ -5,12 +5,12 @@
 #include <atomic>
 #include <memory>
 
-#include "preset_record.h"
+#include "editor_link/preset_editor_for_effect.h"
+#include "model/preset_record.h"
+#include "persistence/preset_store_access.h"
 #include "vst/audio_effect_x.h"
 
-class CPresetSystemEditor;
-
-class CPresetSystemEffect : public AudioEffectX {
+class CPresetSystemEffect : public AudioEffectX, public persistence::PresetStoreAccess {
 public:
     explicit CPresetSystemEffect(audioMasterCallback audioMaster);
     ~CPresetSystemEffect() override;
@@ -31,13 +31,15 @@ public:
     // A chunk of either byte order, or of the older layout; 0, or -1 with nothing changed.
     int32_t setChunk(void* data, int32_t byteSize, bool isPreset) override;
 
-    virtual int32_t getCurrentPreset() { return currentPreset.load(std::memory_order_acquire); }
-    virtual void selectPreset(int32_t index);
-    virtual void setCurrentPresetName(const char* name);
-    virtual int32_t getUniqueID() { return cEffect.uniqueID; }
-    virtual void resetPreset(int32_t index);
-    virtual bool isExcludedFromSave(int32_t) { return false; }
-    virtual bool isExcludedFromLoad(int32_t) { return false; }
+    // The store as the blob readers and writers reach it.
+    PresetRecord* presetStore() override { return presets.get(); }
+    int32_t getCurrentPreset() override { return currentPreset.load(std::memory_order_acquire); }
+    void selectPreset(int32_t index) override;
+    void setCurrentPresetName(const char* name) override;
+    int32_t getUniqueID() override { return cEffect.uniqueID; }
+    void resetPreset(int32_t index) override;
+    bool isExcludedFromSave(int32_t) override { return false; }
+    bool isExcludedFromLoad(int32_t) override { return false; }
     virtual void storeTemplateAndLoadDefaults();
     virtual void fillFactoryPresets();
     // The hint line's sentences (at most 128 characters and a zero, into 129 bytes): the preset
@@ -45,12 +47,12 @@ public:
     virtual void getPresetSystemHint(int32_t tag, char* text);
     virtual void getParameterHint(int32_t tag, char* text) = 0;
 
-    PresetRecord* presetStore() { return presets.get(); }
     bool isPushingPreset() const { return pushingPreset.load(std::memory_order_acquire); }
 
 protected:
-    // The editor object is always a preset-system editor; null before it is created.
-    CPresetSystemEditor* presetEditor() const;
+    // The editor object, made while the effect is built; null before that. The base deletes it
+    // as the host's editor.
+    void attachEditor(PresetEditorForEffect* editorObject) { presetEditor = editorObject; }
     // Copies a record name for a host buffer: at most 23 characters and the terminator.
     static void copyNameForHost(const PresetRecord& record, char* text);
 
@@ -60,4 +62,5 @@ protected:
     std::atomic<int32_t> currentPreset{0};
     PresetRecord templatePreset{};
     std::atomic<bool> pushingPreset{false};
+    PresetEditorForEffect* presetEditor = nullptr;
 };

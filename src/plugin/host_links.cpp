@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "param_tag.h"
+#include "model/param_tag.h"
 #include "vst/opcodes.h"
-#include "zeq_nimbar.h"
+#include "product_effect.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // The effect's MIDI side: controllers driving parameters, learning, and the map's registry home.
 #include <cstdint>
 
-#include "editor/zeq_nimbar_editor.h"
 #include "platform/services.h"
-#include "zeq_nimbar.h"
+#include "product_effect.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ constexpr uint8_t kControllerMaximum = 127;
 
 int32_t ZeqNimbar::processEvents(VstEvents* events)
 {
-    ZeqNimbarEditor* view = ownEditor();
     // Asked once per call: a controller must not fight the control the user is dragging.
     const int32_t underEdit = view ? view->getParameterUnderEdit() : kEndMIDIparameters;
     if (!events)

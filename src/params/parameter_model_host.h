@@ -3,8 +3,7 @@
 #pragma once
 
 #include <cstdint>
-
-struct VstTimeInfo;
+#include <optional>
 
 class ParameterModelHost {
 public:
@@ -21,8 +20,8 @@ public:
     virtual bool isPushingPreset() const = 0;
     // Writes one value into the current preset record and does nothing else.
     virtual void storeIntoCurrentPreset(int32_t index, float value) = 0;
-    // The host's time information for the filter, or null.
-    virtual const VstTimeInfo* hostTimeInfo(int32_t filter) = 0;
+    // Asked of the host each time: its tempo in beats per minute, or nothing when it gives none.
+    virtual std::optional<double> hostTempo() = 0;
 
     // Reverb set-up for the current type, variation and damping.
     virtual void setupReverb() = 0;

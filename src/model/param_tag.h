@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/param_tag_list.h"
+#include "param_tag_list.h"
 
 #define ZEQ_DECLARE_TAG(name) name,
 #define ZEQ_DECLARE_ALIAS(name, target) name = target,

@@ -1,9 +1,9 @@
-#include "shell/parameter_names.h"
+#include "parameter_names.h"
 
 #include <cstring>
 #include <iterator>
 
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "param_tag.h"
+#include "model/param_tag.h"
 
 namespace platform {
 class Registry;

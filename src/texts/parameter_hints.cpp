@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "hint_sentences.h"
-#include "param_tag.h"
+#include "model/param_tag.h"
 #include "param_tag_texts.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "effect_identity.h"
 #include "hint_sentences.h"
-#include "param_tag.h"
+#include "model/effect_identity.h"
+#include "model/param_tag.h"
 #include "parameter_hints.h"
-#include "preset_system_effect.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ constexpr int32_t kKeptLast = 443;
 
 }  // namespace
 
-void CPresetSystemEffect::getPresetSystemHint(int32_t tag, char* text)
+void writePresetSystemHint(int32_t tag, char* text)
 {
     if (tag >= kKeptFirst && tag <= kKeptLast)
         return;

@@ -3,11 +3,10 @@
 #include <cstring>
 #include <new>
 
-#include "editor/preset_system_editor.h"
 #include "factory/factory_presets.h"
-#include "persistence/effect_preset_store.h"
 #include "persistence/host_chunk.h"
 #include "platform/services.h"
+#include "texts/parameter_hints.h"
 
 namespace {
 
@@ -83,8 +82,8 @@ void CPresetSystemEffect::setProgramName(char* text)
     std::memcpy(name, text, strnlen(text, kPresetNameSize));
     if (presets)
         presets[getCurrentPreset()].setRecordName(name);
-    if (CPresetSystemEditor* display = presetEditor())
-        display->setPresetNameDisplay(name);
+    if (presetEditor)
+        presetEditor->setPresetNameDisplay(name);
 }
 
 void CPresetSystemEffect::setCurrentPresetName(const char* name)
@@ -130,23 +129,22 @@ void CPresetSystemEffect::storeTemplateAndLoadDefaults()
 {
     if (presets)
         copyPresetRecord(templatePreset, presets[0]);
-    if (CPresetSystemEditor* defaults = presetEditor())
-        defaults->loadDefaults();
+    if (presetEditor)
+        presetEditor->loadDefaults();
 }
 
-CPresetSystemEditor* CPresetSystemEffect::presetEditor() const
+void CPresetSystemEffect::getPresetSystemHint(int32_t tag, char* text)
 {
-    return static_cast<CPresetSystemEditor*>(editor);
+    writePresetSystemHint(tag, text);
 }
 
 int32_t CPresetSystemEffect::getChunk(void** data, bool)
 {
     *data = nullptr;
-    CPresetSystemEditor* codec = presetEditor();
-    if (!chunkOutBuffer || !codec)
+    if (!chunkOutBuffer || !presetEditor)
         return 0;
-    const size_t size =
-        persistence::writeHostChunk({chunkOutBuffer.get(), persistence::kLargestChunk}, getUniqueID(), *codec);
+    const size_t size = persistence::writeHostChunk({chunkOutBuffer.get(), persistence::kLargestChunk},
+                                                    getUniqueID(), presetEditor->presetCodec());
     if (size == 0)
         return 0;
     *data = chunkOutBuffer.get();
@@ -155,13 +153,11 @@ int32_t CPresetSystemEffect::getChunk(void** data, bool)
 
 int32_t CPresetSystemEffect::setChunk(void* data, int32_t byteSize, bool)
 {
-    CPresetSystemEditor* codec = presetEditor();
-    if (!chunkOutBuffer || !codec || !data || byteSize < 0)
+    if (!chunkOutBuffer || !presetEditor || !data || byteSize < 0)
         return -1;
-    persistence::EffectPresetStore store(*this);
     const int32_t result = persistence::readHostChunk(
-        {static_cast<const uint8_t*>(data), static_cast<size_t>(byteSize)}, store, *codec);
+        {static_cast<const uint8_t*>(data), static_cast<size_t>(byteSize)}, *this, presetEditor->presetCodec());
     if (result == 0)
-        codec->markPresetStripStale();
+        presetEditor->markPresetStripStale();
     return result;
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "engine/engine_params.h"
-#include "param_tag.h"
+#include "model/param_tag.h"
 #include "parameter_model_host.h"
 
 class ParameterModel {

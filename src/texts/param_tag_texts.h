@@ -3,7 +3,7 @@
 // so entry i names tag i up to kZeqNimbar and tag i - 1 after it. Preset strip tags have none.
 #pragma once
 
-#include "shell/param_tag.h"
+#include "model/param_tag.h"
 
 inline constexpr int kNumParamTagTexts = kAllParams + 2;
 
