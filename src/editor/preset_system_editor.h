@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/aeff_gui_editor.h"
-#include "gui/cnew_file_selector.h"
+#include "gui/core/aeff_gui_editor.h"
+#include "gui/core/cnew_file_selector.h"
 #include "persistence/preset_blob_codec.h"
 #include "persistence/registry_values.h"
 
