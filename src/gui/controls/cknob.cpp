@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "gui/core/cframe.h"
 #include "gui/image/cbitmap.h"
 #include "gui/image/cdraw_context.h"
-#include "gui/core/cframe.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // sets it. Exactly Left+Ctrl restores the default. The wheel adds distance x increment.
 #pragma once
 
-#include "gui/image/ccolor.h"
 #include "gui/core/ccontrol.h"
+#include "gui/image/ccolor.h"
 
 class CKnob : public CControl {
 public:

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "gui/image/cbitmap.h"
 #include "gui/core/cframe.h"
 #include "gui/core/iplatform_frame.h"
 #include "gui/core/iplatform_option_menu.h"
+#include "gui/image/cbitmap.h"
 
 COptionMenu::COptionMenu(const CRect& rect, CControlListener* owner, int32_t controlTag, CBitmap* bitmap,
                          CBitmap* clickBitmap, int32_t menuStyle)

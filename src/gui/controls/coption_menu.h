@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "gui/core/cmenu_item.h"
 #include "cparam_display.h"
+#include "gui/core/cmenu_item.h"
 
 class COptionMenu : public CParamDisplay {
 public:

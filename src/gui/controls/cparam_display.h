@@ -2,9 +2,9 @@
 // filled back colour with a frame unless transparent; then the text in the font colour.
 #pragma once
 
-#include "gui/image/ccolor.h"
 #include "gui/core/ccontrol.h"
 #include "gui/core/iplatform_text_edit.h"
+#include "gui/image/ccolor.h"
 
 class CFontDesc;
 

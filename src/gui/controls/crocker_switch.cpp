@@ -1,7 +1,7 @@
 #include "crocker_switch.h"
 
-#include "gui/image/cbitmap.h"
 #include "gui/core/cvstgui_timer.h"
+#include "gui/image/cbitmap.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "canim_knob.h"
-#include "gui/image/cbitmap.h"
-#include "gui/image/cfont_desc.h"
 #include "ckick_button.h"
 #include "cmovie_bitmap.h"
 #include "con_off_button.h"
 #include "cswitch_base.h"
 #include "ctext_label.h"
+#include "gui/image/cbitmap.h"
+#include "gui/image/cfont_desc.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gui/image/cbitmap.h"
 #include "ccontrol.h"
+#include "gui/image/cbitmap.h"
 #include "gui/image/cdraw_context.h"
 #include "iplatform_frame.h"
 #include "platform_factory.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "gui/image/ccolor.h"
 #include "cview.h"
+#include "gui/image/ccolor.h"
 #include "iplatform_frame_callback.h"
 #include "vstgui_editor_interface.h"
 

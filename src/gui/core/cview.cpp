@@ -1,8 +1,8 @@
 #include "cview.h"
 
+#include "cframe.h"
 #include "gui/image/cbitmap.h"
 #include "gui/image/cdraw_context.h"
-#include "cframe.h"
 
 CView::CView(const CRect& rect) : size(rect), mouseableArea(rect) {}
 

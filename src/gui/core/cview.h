@@ -2,8 +2,8 @@
 // Views live directly in the frame, whose coordinates are also theirs.
 #pragma once
 
-#include "gui/image/cbase_object.h"
 #include "cbutton_state.h"
+#include "gui/image/cbase_object.h"
 #include "gui/image/crect.h"
 #include "vst_key_code.h"
 

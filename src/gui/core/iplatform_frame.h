@@ -2,8 +2,8 @@
 // the native pieces that need a window (text edit box, pop-up menu).
 #pragma once
 
-#include "gui/image/cbase_object.h"
 #include "cbutton_state.h"
+#include "gui/image/cbase_object.h"
 #include "gui/image/crect.h"
 
 class IPlatformOptionMenu;

@@ -22,5 +22,5 @@ public:
 IPlatformFactory& getPlatformFactory();
 // Null restores the platform's default.
 void setPlatformFactory(IPlatformFactory* factory);
-// Defined by the back end the build uses.
+// Defined by the back end the build uses, in the platform layer.
 IPlatformFactory& defaultPlatformFactory();

@@ -1,12 +1,12 @@
 // The kit's control bases as the product's controls rely on them: kick and on/off buttons,
 // the rocker and its timer, switches, strips and knobs.
 #include "gui/controls/canim_knob.h"
-#include "gui/image/cbitmap.h"
 #include "gui/controls/ckick_button.h"
 #include "gui/controls/cmovie_bitmap.h"
 #include "gui/controls/con_off_button.h"
 #include "gui/controls/crocker_switch.h"
 #include "gui/controls/cswitch_base.h"
+#include "gui/image/cbitmap.h"
 #include "kit_fixture.h"
 
 using ::testing::ElementsAre;

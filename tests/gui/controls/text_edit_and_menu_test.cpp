@@ -1,8 +1,8 @@
 // The text edit, option menu, file selector and timer through the headless stand-ins of the
 // native box, pop-up, dialogs and window timers.
-#include "gui/core/cnew_file_selector.h"
 #include "gui/controls/coption_menu.h"
 #include "gui/controls/ctext_edit.h"
+#include "gui/core/cnew_file_selector.h"
 #include "gui/core/cvstgui_timer.h"
 #include "gui/platform/headless/headless_text_edit.h"
 #include "kit_fixture.h"

@@ -1,8 +1,8 @@
 // Every view, bitmap and font handed to the kit is released exactly once.
 #include "gui/controls/canim_knob.h"
+#include "gui/controls/ctext_label.h"
 #include "gui/image/cbitmap.h"
 #include "gui/image/cfont_desc.h"
-#include "gui/controls/ctext_label.h"
 #include "kit_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // The software renderer: geometry of lines, rectangles and bitmaps, clipping to the view,
 // offscreen contexts, text, and one small frame compared with its stored reference picture.
+#include "gui/controls/ctext_label.h"
 #include "gui/image/cbitmap.h"
 #include "gui/image/cdraw_context.h"
 #include "gui/image/cfont_desc.h"
 #include "gui/image/coffscreen_context.h"
-#include "gui/controls/ctext_label.h"
 #include "kit_fixture.h"
 #include "reference_image.h"
 

@@ -2,9 +2,9 @@
 // the same picture as the window's screenshot (both are compared with one reference).
 #include <gtest/gtest.h>
 
+#include "gui/core/platform_factory.h"
 #include "gui/platform/headless/headless_platform_factory.h"
 #include "gui/platform/headless/sample_scene_playback.h"
-#include "gui/core/platform_factory.h"
 #include "reference_image.h"
 
 namespace {

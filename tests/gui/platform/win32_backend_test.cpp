@@ -2,10 +2,10 @@
 // messages, the native EDIT box of the text edit, and window timers.
 #include <windows.h>
 
-#include "gui/image/cbitmap.h"
-#include "gui/image/coffscreen_context.h"
 #include "gui/controls/ctext_edit.h"
 #include "gui/core/cvstgui_timer.h"
+#include "gui/image/cbitmap.h"
+#include "gui/image/coffscreen_context.h"
 #include "gui/platform/win32/win32_bitmap.h"
 #include "kit_fixture.h"
 

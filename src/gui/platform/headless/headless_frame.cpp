@@ -1,9 +1,9 @@
 #include "headless_frame.h"
 
-#include "gui/image/cdraw_context.h"
-#include "gui/core/cframe.h"
 #include "gui/controls/coption_menu.h"
+#include "gui/core/cframe.h"
 #include "gui/core/iplatform_option_menu.h"
+#include "gui/image/cdraw_context.h"
 #include "headless_text_edit.h"
 
 class HeadlessFrame::OptionMenu : public IPlatformOptionMenu {
