@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "editor_link/preset_editor_for_effect.h"
-#include "gui/aeff_gui_editor.h"
-#include "gui/cnew_file_selector.h"
+#include "gui/core/aeff_gui_editor.h"
+#include "gui/core/cnew_file_selector.h"
 #include "persistence/preset_blob_codec.h"
 #include "persistence/preset_store_access.h"
 #include "persistence/registry_values.h"

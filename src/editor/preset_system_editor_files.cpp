@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "gui/cframe.h"
+#include "gui/core/cframe.h"
 #include "persistence/blob_loading.h"
 #include "persistence/factory_header_export.h"
 #include "persistence/file_functions.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "gui/platform_factory.h"
+#include "gui/core/platform_factory.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/ccontrol.h"
-#include "gui/cframe.h"
-#include "gui/headless/headless_frame.h"
-#include "gui/headless/headless_platform_factory.h"
+#include "gui/core/ccontrol.h"
+#include "gui/core/cframe.h"
+#include "gui/platform/headless/headless_frame.h"
+#include "gui/platform/headless/headless_platform_factory.h"
 
 // Everything the kit tells the editor and the listener, in order ("begin 5", "value 5 1.00").
 struct EventLog {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "gui/png_codec.h"
+#include "gui/image/png_codec.h"
 
 std::string referenceImagePath(const std::string& name)
 {

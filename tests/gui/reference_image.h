@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "gui/pixel_image.h"
+#include "gui/image/pixel_image.h"
 
 std::string referenceImagePath(const std::string& name);
 ::testing::AssertionResult matchesReferenceImage(const PixelImage& actual, const std::string& name);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "blob_bytes.h"
-#include "gui/cframe.h"
-#include "gui/headless/headless_platform_factory.h"
+#include "gui/core/cframe.h"
+#include "gui/platform/headless/headless_platform_factory.h"
 #include "persistence/file_functions.h"
 #include "preset_effect_fixture.h"
 #include "model/param_tag.h"

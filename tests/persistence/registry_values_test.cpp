@@ -7,8 +7,8 @@
 
 #include "blob_bytes.h"
 #include "factory/factory_presets.h"
-#include "gui/cframe.h"
-#include "gui/headless/headless_platform_factory.h"
+#include "gui/core/cframe.h"
+#include "gui/platform/headless/headless_platform_factory.h"
 #include "persistence/registry_values.h"
 #include "platform/file_system.h"
 #include "platform/registry_value.h"

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "gui/pixel_image.h"
+#include "gui/image/pixel_image.h"
 
 namespace zeqhost {
 

@@ -6,13 +6,13 @@
 
 #include "command_line.h"
 #include "commands.h"
-#include "gui/png_codec.h"
+#include "gui/image/png_codec.h"
 
 #ifdef _WIN32
 #include "editor_window_win32.h"
-#include "gui/sample_scene.h"
+#include "gui/controls/sample_scene.h"
 #else
-#include "gui/headless/sample_scene_playback.h"
+#include "gui/platform/headless/sample_scene_playback.h"
 #endif
 
 namespace zeqhost {

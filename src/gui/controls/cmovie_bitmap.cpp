@@ -1,0 +1,23 @@
+#include "cmovie_bitmap.h"
+
+#include "gui/image/cbitmap.h"
+
+CMovieBitmap::CMovieBitmap(const CRect& rect, CControlListener* owner, int32_t controlTag, int32_t frames,
+                           CCoord frameHeight, CBitmap* bitmap, const CPoint& bitmapOffset)
+    : CControl(rect, owner, controlTag, bitmap), offset(bitmapOffset)
+{
+    heightOfOneImage = frameHeight;
+    subPixmaps = frames;
+}
+
+void CMovieBitmap::draw(CDrawContext* context)
+{
+    bounceValue();
+    if (background) {
+        CPoint where = offset;
+        if (subPixmaps > 1)
+            where.y += heightOfOneImage * static_cast<int32_t>(getValueNormalized() * (subPixmaps - 1) + 0.5f);
+        background->draw(context, size, where);
+    }
+    setDirty(false);
+}

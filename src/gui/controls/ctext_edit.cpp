@@ -1,0 +1,156 @@
+#include "ctext_edit.h"
+
+#include <cstring>
+
+#include "gui/core/cframe.h"
+#include "gui/core/iplatform_frame.h"
+
+const char* const CTextEdit::kMsgLooseFocus = "text edit lost focus";
+
+namespace {
+
+// Cuts to at most maxBytes without splitting a UTF-8 sequence.
+std::string cutUtf8(const char* text, size_t maxBytes)
+{
+    std::string out(text);
+    if (out.size() <= maxBytes)
+        return out;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(out[end]) & 0xC0) == 0x80)
+        --end;
+    out.resize(end);
+    return out;
+}
+
+}  // namespace
+
+CTextEdit::CTextEdit(const CRect& rect, CControlListener* owner, int32_t controlTag, const char* initialText,
+                     CBitmap* bitmap, int32_t editStyle)
+    : CTextLabel(rect, nullptr, bitmap, editStyle)
+{
+    listener = owner;
+    tag = controlTag;
+    setText(initialText);
+    setWantsFocus(true);
+    setDirty(false);
+}
+
+CTextEdit::CTextEdit(const CTextEdit& other) : CTextLabel(other), IPlatformTextEditCallback() {}
+
+CTextEdit::~CTextEdit()
+{
+    if (platformControl)
+        platformControl->forget();
+}
+
+void CTextEdit::setText(const char* newText)
+{
+    if (!newText) {
+        CTextLabel::setText(nullptr);
+    } else {
+        const std::string cut = cutUtf8(newText, kMaxTextBytes);
+        CTextLabel::setText(cut.c_str());
+    }
+    if (platformControl)
+        platformControl->setText(text.c_str());
+}
+
+void CTextEdit::draw(CDrawContext* context)
+{
+    if (platformControl) {
+        drawBack(context);
+        setDirty(false);
+        return;
+    }
+    CTextLabel::draw(context);
+}
+
+CMouseEventResult CTextEdit::onMouseDown(CPoint&, const CButtonState& buttons)
+{
+    if (!(buttons & kLButton))
+        return kMouseEventNotHandled;
+    if (getFrame() && getFrame()->getFocusView() != this)
+        getFrame()->setFocusView(this);
+    return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+}
+
+int32_t CTextEdit::onKeyDown(VstKeyCode& keyCode)
+{
+    if (!platformControl || keyCode.modifier != 0)
+        return -1;
+    if (keyCode.virt == VKEY_RETURN || keyCode.virt == VKEY_ENTER) {
+        bWasReturnPressed = true;
+        if (getFrame())
+            getFrame()->setFocusView(nullptr);
+        return 1;
+    }
+    if (keyCode.virt == VKEY_ESCAPE) {
+        platformControl->setText(textBeforeEdit.c_str());
+        if (getFrame())
+            getFrame()->setFocusView(nullptr);
+        return 1;
+    }
+    return -1;
+}
+
+void CTextEdit::takeFocus()
+{
+    if (platformControl || !getFrame() || !getFrame()->getPlatformFrame())
+        return;
+    bWasReturnPressed = false;
+    textBeforeEdit = text;
+    platformControl = getFrame()->getPlatformFrame()->createPlatformTextEdit(this);
+    invalid();
+}
+
+void CTextEdit::looseFocus()
+{
+    if (!platformControl)
+        return;
+    const SharedPointerScope<CTextEdit> keep(this);
+    IPlatformTextEdit* box = platformControl;
+    platformControl = nullptr;
+    updateText(box);
+    box->forget();
+    invalid();
+    if (getFrame())
+        getFrame()->notify(this, kMsgLooseFocus);
+}
+
+void CTextEdit::updateText(IPlatformTextEdit* box)
+{
+    char newText[kMaxTextBytes + 1];
+    std::strncpy(newText, text.c_str(), kMaxTextBytes);
+    newText[kMaxTextBytes] = 0;
+    box->getText(newText, kMaxTextBytes);
+    newText[kMaxTextBytes] = 0;
+    if (text == newText)
+        return;
+    beginEdit();
+    setText(newText);
+    valueChanged();
+    endEdit();
+}
+
+CRect CTextEdit::platformGetVisibleSize() const
+{
+    CRect visible = size;
+    if (getFrame())
+        visible.bound(getFrame()->getViewSize());
+    return visible;
+}
+
+void CTextEdit::platformLooseFocus(bool returnPressed)
+{
+    const SharedPointerScope<CTextEdit> keep(this);
+    bWasReturnPressed = returnPressed;
+    if (getFrame() && getFrame()->getFocusView() == this)
+        getFrame()->setFocusView(nullptr);
+    else
+        looseFocus();
+}
+
+bool CTextEdit::platformOnKeyDown(VstKeyCode& key)
+{
+    return getFrame() && getFrame()->onKeyDown(key) == 1;
+}

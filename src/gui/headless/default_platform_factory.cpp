@@ -1,9 +1,0 @@
-// Without a window system the kit's frames are headless.
-#include "gui/platform_factory.h"
-#include "headless_platform_factory.h"
-
-IPlatformFactory& defaultPlatformFactory()
-{
-    static HeadlessPlatformFactory factory;
-    return factory;
-}

@@ -1,8 +1,0 @@
-// Windows virtual keys as the kit's key codes, with the modifiers held now.
-#pragma once
-
-#include <windows.h>
-
-#include "gui/vst_key_code.h"
-
-VstKeyCode keyCodeOf(WPARAM virtualKey);
