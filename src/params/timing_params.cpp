@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/parameter_formulas.h"
+#include "model/tempo_mapping.h"
 #include "parameter_model.h"
 #include "parameter_values.h"
 
@@ -15,8 +16,6 @@ constexpr double kNoteUpperBounds[] = {0.063, 0.126, 0.188, 0.251, 0.313, 0.376,
                                        0.563, 0.626, 0.688, 0.751, 0.813, 0.876, 0.938};
 constexpr int32_t kNoteDivisors[] = {1, 1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192};
 
-constexpr float kMinHostTempo = 30.0f;
-constexpr float kMaxHostTempo = 320.0f;
 constexpr int32_t kLongestArrowMs = 8000;
 // Below 100 ms of the 8-second line a tap's feedback is taken before its processing.
 constexpr float kShortestPostDelay = 0.0125f;
@@ -62,9 +61,9 @@ void ParameterModel::queryHostTempo()
         return;
     const float tempo = hostFloat(*hostTempo);
     engine.lastHostTempo.store(tempo);
-    if (tempo >= kMinHostTempo && tempo <= kMaxHostTempo) {
+    if (isFollowedHostTempo(tempo)) {
         engine.tempoBpm.store(tempo);
-        engine.tempoValue.store((tempo - 30.0f) / 320.0f);
+        engine.tempoValue.store(tempoValueFromBpm(tempo));
     }
 }
 
@@ -164,7 +163,7 @@ ParameterModel::Conversion ParameterModel::applyTempo(float v)
     const float mode = engine.timingMode.load();
     const bool push = pushing();
     engine.tempoValue.store(v);
-    engine.tempoBpm.store(30.0f + 320.0f * unitValue(v));
+    engine.tempoBpm.store(tempoBpmFromValue(unitValue(v)));
     if (engine.hasProcessed.load() && mode == kTimingSync && !push)
         queryHostTempo();
     else

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "model/param_tag.h"
+#include "model/tempo_mapping.h"
 #include "vst/value_formatting.h"
 
 namespace {
@@ -293,7 +294,7 @@ void formatValue(int32_t index, Kind kind, ParameterDisplaySource& source, char*
         std::snprintf(out, size, "%d", static_cast<int>(truncated(20.0f * powerOf(2.0, 9.965784f * e) + 0.5f)));
         return;
     case Kind::Tempo:
-        float2string(30.0f + 320.0f * e, out, 5);
+        float2string(tempoBpmFromValue(e), out, 5);
         return;
     case Kind::LfoRate:
         float2string(powerOf(16.0, e) - 1.0f, out, 4);
