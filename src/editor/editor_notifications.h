@@ -6,9 +6,10 @@
 #include <bitset>
 #include <cstdint>
 
+#include "model/param_tag.h"
+
 class EditorNotifications {
 public:
-    static constexpr int kTagCount = 455;  // every ParamTag and preset-strip tag
 
     void markTag(int32_t tag)
     {

@@ -44,3 +44,6 @@ enum PresetStripTag : int32_t {
     kHintDisplay = 453,
     kHintsOnOff = 454,
 };
+
+// Every tag above, parameter and preset strip: the last strip tag is the last of all.
+inline constexpr int32_t kTagCount = kHintsOnOff + 1;
