@@ -1,3 +1,5 @@
+// The product's effect: identity for the host, the engine and parameter model wired to the
+// preset store and the editor, the texts; its MIDI side is in product_effect_midi.cpp.
 #include "product_effect.h"
 
 #include <algorithm>
@@ -7,8 +9,10 @@
 #include "cpu_features.h"
 #include "debug_trace.h"
 #include "editor_link/editor_factory.h"
-#include "model/effect_identity.h"
 #include "host_links.h"
+#include "model/effect_identity.h"
+#include "texts/parameter_display.h"
+#include "texts/parameter_hints.h"
 #include "texts/parameter_names.h"
 #include "texts/version_text.h"
 #include "vst/opcodes.h"
@@ -270,4 +274,51 @@ int32_t ZeqNimbar::canDo(const char* text)
 int32_t ZeqNimbar::getPlugCategory()
 {
     return kPlugCategEffect;
+}
+
+// The texts for the host's parameter display and the editor's hint line.
+namespace {
+
+// The display texts read the effect's engine values and its (overridable) formatters.
+class EffectDisplaySource final : public ParameterDisplaySource {
+public:
+    explicit EffectDisplaySource(ZeqNimbar& effect) : effect(effect) {}
+
+    float engineValue(int32_t tag) override { return effect.getEngineValue(tag); }
+    void formatDelayMs(float fraction, char* text, int16_t decimals) override
+    {
+        effect.formatDelayMs(fraction, text, decimals);
+    }
+    void formatGainDb(float gain, char* text, int16_t decimals) override
+    {
+        effect.formatGainDb(gain, text, decimals);
+    }
+
+private:
+    ZeqNimbar& effect;
+};
+
+}  // namespace
+
+void ZeqNimbar::getParameterDisplay(int32_t index, char* text)
+{
+    EffectDisplaySource source(*this);
+    writeParameterDisplay(index, source, text);
+}
+
+void ZeqNimbar::formatDelayMs(float fraction, char* text, int16_t decimals)
+{
+    // The engine's copies of line length and rate: atomics, as any thread may ask for a text.
+    formatDelayMilliseconds(fraction, static_cast<float>(engineState.lineLength.load()),
+                            engineState.sampleRate.load(), text, decimals);
+}
+
+void ZeqNimbar::formatGainDb(float gain, char* text, int16_t decimals)
+{
+    formatGainDecibels(gain, text, decimals);
+}
+
+void ZeqNimbar::getParameterHint(int32_t tag, char* text)
+{
+    writeParameterHint(tag, text);
 }
