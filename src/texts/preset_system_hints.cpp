@@ -39,8 +39,8 @@ constexpr StripHint kStripHints[] = {
 
 // The two strip tags between kMIDIChannel and kPresetMenu have no control of this strip's own:
 // whatever the caller put in the text stays.
-constexpr int32_t kKeptFirst = 442;
-constexpr int32_t kKeptLast = 443;
+constexpr int32_t kKeptFirst = kMIDIChannel + 1;
+constexpr int32_t kKeptLast = kPresetMenu - 1;
 
 }  // namespace
 
