@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine_params.h"
+#include "timing_params.h"
 #include "saturating_cast.h"
 
 // LFO note ratios: numerator/denominator of a 4/4 bar. The last denominator index in use is 12.
@@ -43,7 +43,7 @@ inline TempoGrid tempoGridFor(float sampleRate, int32_t lineLength, float tempoB
     return grid;
 }
 
-inline void storeTempoGrid(EngineParams& p, const TempoGrid& grid)
+inline void storeTempoGrid(TimingParams& p, const TempoGrid& grid)
 {
     p.noteSamples.store(grid.noteSamples);
     p.barSamples.store(grid.barSamples);

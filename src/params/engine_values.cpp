@@ -7,77 +7,77 @@ namespace {
 // Per-tap families whose engine value is one lane of a block.
 struct TapFamily {
     int32_t first;
-    TapLanes EngineParams::*lanes;
+    const TapLanes& (*lanes)(const EngineParams&);
 };
 
 constexpr TapFamily kTapFamilies[] = {
-    {kDelayTimeTap0, &EngineParams::tapDelay},
-    {kAmtTap0, &EngineParams::tapFeedbackAmount},
-    {kAmtPostTap0, &EngineParams::tapFeedbackPost},
-    {kGainTap0, &EngineParams::tapGainValue},
-    {kWidthTap0, &EngineParams::tapWidthValue},
-    {kPanTap0, &EngineParams::tapPanValue},
-    {kTypeFilter0, &EngineParams::tapFilterTypeValue},
-    {kCutFilter0, &EngineParams::tapCutoffValue},
-    {kResoBandFilter0, &EngineParams::tapResoValue},
-    {kGainFilter0, &EngineParams::tapFilterGainValue},
-    {kSourceFilter0, &EngineParams::tapSourceValue},
-    {kDepthFilter0, &EngineParams::tapDepthValue},
-    {kPhaseFilter0, &EngineParams::tapPhaseFilter},
-    {kActiveFilter0, &EngineParams::tapFilterOn},
-    {kPrePostDrv0, &EngineParams::tapDrivePre},
-    {kSaturationDrv0, &EngineParams::tapSaturationValue},
-    {kActiveDrv0, &EngineParams::tapDriveOn},
-    {kDryWetRev0, &EngineParams::tapReverbSend},
-    {kActiveRev0, &EngineParams::tapReverbOn},
-    {kOnOffTap0, &EngineParams::tapOn},
-    {kLinkTap0, &EngineParams::tapLink},
-    {kTapToFB0, &EngineParams::tapToFeedback},
+    {kDelayTimeTap0, [](const EngineParams& p) -> const TapLanes& { return p.timing.tapDelay; }},
+    {kAmtTap0, [](const EngineParams& p) -> const TapLanes& { return p.routing.tapFeedbackAmount; }},
+    {kAmtPostTap0, [](const EngineParams& p) -> const TapLanes& { return p.routing.tapFeedbackPost; }},
+    {kGainTap0, [](const EngineParams& p) -> const TapLanes& { return p.tapChain.tapGainValue; }},
+    {kWidthTap0, [](const EngineParams& p) -> const TapLanes& { return p.tapChain.tapWidthValue; }},
+    {kPanTap0, [](const EngineParams& p) -> const TapLanes& { return p.tapChain.tapPanValue; }},
+    {kTypeFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapFilterTypeValue; }},
+    {kCutFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapCutoffValue; }},
+    {kResoBandFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapResoValue; }},
+    {kGainFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapFilterGainValue; }},
+    {kSourceFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapSourceValue; }},
+    {kDepthFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapDepthValue; }},
+    {kPhaseFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapPhaseFilter; }},
+    {kActiveFilter0, [](const EngineParams& p) -> const TapLanes& { return p.tapFilter.tapFilterOn; }},
+    {kPrePostDrv0, [](const EngineParams& p) -> const TapLanes& { return p.tapDrive.tapDrivePre; }},
+    {kSaturationDrv0, [](const EngineParams& p) -> const TapLanes& { return p.tapDrive.tapSaturationValue; }},
+    {kActiveDrv0, [](const EngineParams& p) -> const TapLanes& { return p.tapDrive.tapDriveOn; }},
+    {kDryWetRev0, [](const EngineParams& p) -> const TapLanes& { return p.reverb.tapReverbSend; }},
+    {kActiveRev0, [](const EngineParams& p) -> const TapLanes& { return p.reverb.tapReverbOn; }},
+    {kOnOffTap0, [](const EngineParams& p) -> const TapLanes& { return p.tapChain.tapOn; }},
+    {kLinkTap0, [](const EngineParams& p) -> const TapLanes& { return p.tapChain.tapLink; }},
+    {kTapToFB0, [](const EngineParams& p) -> const TapLanes& { return p.routing.tapToFeedback; }},
 };
 
 const SharedFloat* scalarEngineValue(const EngineParams& p, int32_t tag)
 {
     switch (tag) {
-    case kOnOff: return &p.power;
-    case kInputGain: return &p.inputGainValue;
-    case kOutputGain: return &p.outputGainValue;
-    case kOutputMix: return &p.outputMix;
-    case kTimeTempoSync: return &p.timingMode;
-    case kCurrentTempo: return &p.tempoValue;
-    case kCurrentNote: return &p.noteValue;
-    case kZoomDelay: return &p.zoomCode;
-    case kSyncMod: return &p.lfoNoteSync;
-    case kNumMod: return &p.lfoNumeratorValue;
-    case kDenomMod: return &p.lfoDenominatorValue;
-    case kFreqMod: return &p.lfoRateValue;
-    case kPhaseMod: return &p.lfoPhaseValue;
-    case kSourceMod: return &p.envelopeSourceValue;
-    case kSpeedMod: return &p.envelopeSpeed;
-    case kSynchroMod: return &p.lfoSongSync;
-    case kWaveMod: return &p.waveValue;
-    case kActiveMod: return &p.modulationOn;
-    case kModeRev: return &p.reverbOutMode;
-    case kTypeRev: return &p.reverbType;
-    case kDampRev: return &p.reverbDamping;
-    case kAmtRev: return &p.reverbAmount;
-    case kActiveRev: return &p.reverbActive;
-    case kTapTempoPad: return &p.tapTempoPadSwitch;
-    case kModeFB: return &p.feedbackMode;
-    case kSelectFB: return &p.feedbackSelect;
-    case kGainFB: return &p.feedbackGainValue;
-    case kPanRFB: return &p.feedbackPanRValue;
-    case kPanLFB: return &p.feedbackPanLValue;
-    case kLinkPanFB: return &p.feedbackLinkPanValue;
-    case kTypeFilterFB: return &p.feedbackTypeValue;
-    case kCutFilterFB: return &p.feedbackCutoffValue;
-    case kResoBandFilterFB: return &p.feedbackResoValue;
-    case kSourceFilterFB: return &p.feedbackSourceValue;
-    case kDepthFilterFB: return &p.feedbackDepthValue;
-    case kActiveFilterFB: return &p.feedbackFilterOn;
-    case kSaturationDrvFB: return &p.feedbackSaturationValue;
-    case kActiveDrvFB: return &p.feedbackDriveOn;
-    case kActiveFB: return &p.feedbackActive;
-    case kVARiationRev: return &p.reverbVariation;
+    case kOnOff: return &p.master.power;
+    case kInputGain: return &p.master.inputGainValue;
+    case kOutputGain: return &p.master.outputGainValue;
+    case kOutputMix: return &p.master.outputMix;
+    case kTimeTempoSync: return &p.timing.timingMode;
+    case kCurrentTempo: return &p.timing.tempoValue;
+    case kCurrentNote: return &p.timing.noteValue;
+    case kZoomDelay: return &p.timing.zoomCode;
+    case kSyncMod: return &p.lfo.lfoNoteSync;
+    case kNumMod: return &p.lfo.lfoNumeratorValue;
+    case kDenomMod: return &p.lfo.lfoDenominatorValue;
+    case kFreqMod: return &p.lfo.lfoRateValue;
+    case kPhaseMod: return &p.lfo.lfoPhaseValue;
+    case kSourceMod: return &p.envelope.envelopeSourceValue;
+    case kSpeedMod: return &p.envelope.envelopeSpeed;
+    case kSynchroMod: return &p.lfo.lfoSongSync;
+    case kWaveMod: return &p.lfo.waveValue;
+    case kActiveMod: return &p.lfo.modulationOn;
+    case kModeRev: return &p.reverb.reverbOutMode;
+    case kTypeRev: return &p.reverb.reverbType;
+    case kDampRev: return &p.reverb.reverbDamping;
+    case kAmtRev: return &p.reverb.reverbAmount;
+    case kActiveRev: return &p.reverb.reverbActive;
+    case kTapTempoPad: return &p.tapChain.tapTempoPadSwitch;
+    case kModeFB: return &p.routing.feedbackMode;
+    case kSelectFB: return &p.routing.feedbackSelect;
+    case kGainFB: return &p.feedbackModule.feedbackGainValue;
+    case kPanRFB: return &p.feedbackModule.feedbackPanRValue;
+    case kPanLFB: return &p.feedbackModule.feedbackPanLValue;
+    case kLinkPanFB: return &p.feedbackModule.feedbackLinkPanValue;
+    case kTypeFilterFB: return &p.feedbackModule.feedbackTypeValue;
+    case kCutFilterFB: return &p.feedbackModule.feedbackCutoffValue;
+    case kResoBandFilterFB: return &p.feedbackModule.feedbackResoValue;
+    case kSourceFilterFB: return &p.feedbackModule.feedbackSourceValue;
+    case kDepthFilterFB: return &p.feedbackModule.feedbackDepthValue;
+    case kActiveFilterFB: return &p.feedbackModule.feedbackFilterOn;
+    case kSaturationDrvFB: return &p.feedbackModule.feedbackSaturationValue;
+    case kActiveDrvFB: return &p.feedbackModule.feedbackDriveOn;
+    case kActiveFB: return &p.routing.feedbackActive;
+    case kVARiationRev: return &p.reverb.reverbVariation;
     default: return nullptr;
     }
 }
@@ -97,7 +97,7 @@ float ParameterModel::getEngineValue(int32_t tag) const
             return value->load();
         for (const TapFamily& family : kTapFamilies) {
             if (isTapTag(tag, family.first))
-                return (engine.*family.lanes).load(tag - family.first);
+                return family.lanes(engine).load(tag - family.first);
         }
         return 0.0f;
     }
@@ -107,22 +107,22 @@ float ParameterModel::getEngineValue(int32_t tag) const
 float ParameterModel::readOut(int32_t tag) const
 {
     if (isTapTag(tag, kDelayTimeTap0Proces_ms))
-        return static_cast<float>(engine.tapDelayMs.load(tag - kDelayTimeTap0Proces_ms));
+        return static_cast<float>(engine.timing.tapDelayMs.load(tag - kDelayTimeTap0Proces_ms));
     if (isTapTag(tag, kDelayTimeTap0Proces_note))
-        return static_cast<float>(engine.tapDelayNotes.load(tag - kDelayTimeTap0Proces_note));
+        return static_cast<float>(engine.timing.tapDelayNotes.load(tag - kDelayTimeTap0Proces_note));
     if (isTapTag(tag, kDelayDisplay0))
-        return engine.tapDelayShown.load(tag - kDelayDisplay0);
+        return engine.timing.tapDelayShown.load(tag - kDelayDisplay0);
     if (isTapTag(tag, kSideTap0))
-        return engine.tapSide.load(tag - kSideTap0);
+        return engine.tapChain.tapSide.load(tag - kSideTap0);
     switch (tag) {
-    case kMeterMode: return engine.meterMode.load();
+    case kMeterMode: return engine.frame.meterMode.load();
     case kMIDILearnZeqNimbar: return learn.load();
-    case kFreqModProcess: return engine.lfoRateFromNote.load();
-    case kDelayTimeMax: return engine.wholeBarsFraction.load();
-    case kBarInTime: return static_cast<float>(engine.barsInLine.load());
-    case kCurrentTempoProcess: return engine.tempoBpm.load();
-    case kBufferSize: return static_cast<float>(engine.lineLength.load());
-    case kSampleRate: return engine.sampleRate.load();
+    case kFreqModProcess: return engine.lfo.lfoRateFromNote.load();
+    case kDelayTimeMax: return engine.timing.wholeBarsFraction.load();
+    case kBarInTime: return static_cast<float>(engine.timing.barsInLine.load());
+    case kCurrentTempoProcess: return engine.timing.tempoBpm.load();
+    case kBufferSize: return static_cast<float>(engine.frame.lineLength.load());
+    case kSampleRate: return engine.frame.sampleRate.load();
     case kMIDIEvents: return static_cast<float>(midiTick.load());
     default: return 0.0f;
     }
@@ -132,7 +132,7 @@ float ParameterModel::getParameter(int32_t index)
 {
     if (index == kZoomDelay) {
         // The host always reads the engine's code, never the value it sent.
-        const float code = engine.zoomCode.load();
+        const float code = engine.timing.zoomCode.load();
         params[kZoomDelay].store(code);
         return code;
     }

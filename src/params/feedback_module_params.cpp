@@ -13,9 +13,9 @@ constexpr int32_t kLastFeedbackFilterType = kFbBiquadHP;
 
 void ParameterModel::applyFeedbackFilterQ()
 {
-    const double r = unitValue(engine.feedbackResoValue.load());
+    const double r = unitValue(engine.feedbackModule.feedbackResoValue.load());
     double q = 0.0;
-    switch (engine.feedbackFilterType.load()) {
+    switch (engine.feedbackModule.feedbackFilterType.load()) {
     case kFbSVFLP:
     case kFbSVFBP:
     case kFbSVFHP: q = (1.0 - std::pow(r, 0.25)) * 1.7488 + 0.2512; break;
@@ -24,85 +24,81 @@ void ParameterModel::applyFeedbackFilterQ()
     case kFbBiquadBP: q = std::pow(10.0, (27.0 * r - 3.0) / 20.0); break;
     default: return;
     }
-    engine.feedbackFilterQ.fill(static_cast<float>(q));
+    engine.feedbackModule.feedbackFilterQ.fill(static_cast<float>(q));
 }
 
 void ParameterModel::applyFeedbackFilterType(float v)
 {
-    engine.feedbackTypeValue.store(v);
+    engine.feedbackModule.feedbackTypeValue.store(v);
     if (pushing())
-        engine.feedbackFilterType.store(kNoFilterTypeApplied);
+        engine.feedbackModule.feedbackFilterType.store(kNoFilterTypeApplied);
     // Whatever the type, the signals the old filter shaped start again from silence.
     engine.requests.feedbackSignalsReset.store(true);
     const int32_t type = clampInt(truncToInt(5.0 * double(v) + 0.5), 0, kLastFeedbackFilterType);
-    if (type == engine.feedbackFilterType.load())
+    if (type == engine.feedbackModule.feedbackFilterType.load())
         return;
-    engine.feedbackFilterType.store(type);
+    engine.feedbackModule.feedbackFilterType.store(type);
     static constexpr SvfOutput kSvfOutputs[] = {kSvfLow, kSvfBand, kSvfHigh};
     if (type <= kFbSVFHP)
-        engine.feedbackSvfOutput.store(kSvfOutputs[type]);
+        engine.feedbackModule.feedbackSvfOutput.store(kSvfOutputs[type]);
     applyFeedbackFilterQ();
 }
 
 void ParameterModel::applyFeedbackModDepths()
 {
-    const float source = unitValue(engine.feedbackSourceValue.load());
-    const float depth = engine.feedbackModDepth.load();
-    engine.feedbackLfoDepth.store((1.0f - source) * depth);
-    engine.feedbackEnvDepth.store(source * depth);
+    const float source = unitValue(engine.feedbackModule.feedbackSourceValue.load());
+    const float depth = engine.feedbackModule.feedbackModDepth.load();
+    engine.feedbackModule.feedbackLfoDepth.store((1.0f - source) * depth);
+    engine.feedbackModule.feedbackEnvDepth.store(source * depth);
 }
 
 ParameterModel::Conversion ParameterModel::applyFeedbackModule(int32_t tag, float v)
 {
     switch (tag) {
     case kGainFB:
-        engine.feedbackGainValue.store(v);
-        engine.feedbackGains.fill(unitValue(v));
+        engine.feedbackModule.feedbackGainValue.store(v);
+        engine.feedbackModule.feedbackGains.fill(unitValue(v));
         break;
     case kPanLFB:
-        engine.feedbackPanLValue.store(v);
-        engine.feedbackPanMatrix.store(0, 1.0f - unitValue(v));
-        engine.feedbackPanMatrix.store(2, unitValue(v));
+        engine.feedbackModule.feedbackPanLValue.store(v);
+        engine.feedbackModule.feedbackPanMatrix.store(0, 1.0f - unitValue(v));
+        engine.feedbackModule.feedbackPanMatrix.store(2, unitValue(v));
         break;
     case kPanRFB:
-        engine.feedbackPanRValue.store(v);
-        engine.feedbackPanMatrix.store(1, 1.0f - unitValue(v));
-        engine.feedbackPanMatrix.store(3, unitValue(v));
+        engine.feedbackModule.feedbackPanRValue.store(v);
+        engine.feedbackModule.feedbackPanMatrix.store(1, 1.0f - unitValue(v));
+        engine.feedbackModule.feedbackPanMatrix.store(3, unitValue(v));
         break;
-    case kLinkPanFB:
-        engine.feedbackLinkPanValue.store(v);
-        break;
+    case kLinkPanFB: engine.feedbackModule.feedbackLinkPanValue.store(v); break;
     case kTypeFilterFB:
         applyFeedbackFilterType(v);
         break;
     case kCutFilterFB:
-        engine.feedbackCutoffValue.store(v);
-        engine.feedbackCutoff.store(cutoffHz(v));
+        engine.feedbackModule.feedbackCutoffValue.store(v);
+        engine.feedbackModule.feedbackCutoff.store(cutoffHz(v));
         break;
     case kResoBandFilterFB:
-        engine.feedbackResoValue.store(v);
+        engine.feedbackModule.feedbackResoValue.store(v);
         applyFeedbackFilterQ();
         break;
     case kSourceFilterFB:
-        engine.feedbackSourceValue.store(v);
+        engine.feedbackModule.feedbackSourceValue.store(v);
         applyFeedbackModDepths();
         break;
     case kDepthFilterFB:
-        engine.feedbackDepthValue.store(v);
-        engine.feedbackModDepth.store(2.0f * unitValue(v) - 1.0f);
+        engine.feedbackModule.feedbackDepthValue.store(v);
+        engine.feedbackModule.feedbackModDepth.store(2.0f * unitValue(v) - 1.0f);
         applyFeedbackModDepths();
         break;
     case kActiveFilterFB:
-        engine.feedbackFilterOn.store(onOffValue(v));
+        engine.feedbackModule.feedbackFilterOn.store(onOffValue(v));
         engine.requests.feedbackBiquadReset.store(true);
         break;
     case kSaturationDrvFB:
-        engine.feedbackSaturationValue.store(v);
-        engine.feedbackDriveCurve.fill(driveCurve(v));
+        engine.feedbackModule.feedbackSaturationValue.store(v);
+        engine.feedbackModule.feedbackDriveCurve.fill(driveCurve(v));
         break;
-    case kActiveDrvFB:
-        engine.feedbackDriveOn.store(onOffValue(v));
-        break;
+    case kActiveDrvFB: engine.feedbackModule.feedbackDriveOn.store(onOffValue(v)); break;
     default:
         return Conversion::notMine;
     }

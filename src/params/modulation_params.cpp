@@ -28,50 +28,50 @@ float quantised(float v, double steps)
 
 void ParameterModel::applyLfoWave()
 {
-    const int32_t chosen = lfoWaveFor(engine.waveValue.load());
-    engine.lfoWaveChosen.store(chosen);
-    engine.lfoWave.store(engine.modulationOn.load() != 0.0f ? chosen : int32_t{kWaveOff});
+    const int32_t chosen = lfoWaveFor(engine.lfo.waveValue.load());
+    engine.lfo.lfoWaveChosen.store(chosen);
+    engine.lfo.lfoWave.store(engine.lfo.modulationOn.load() != 0.0f ? chosen : int32_t{kWaveOff});
 }
 
 void ParameterModel::applyLfoFrequency(float rateValue)
 {
     const float frequency = lfoFrequencyFor(rateValue);
-    engine.lfoFrequency.store(frequency);
-    engine.lfoPhaseStep.store(lfoPhaseStepFor(frequency, formulaSampleRate()));
+    engine.lfo.lfoFrequency.store(frequency);
+    engine.lfo.lfoPhaseStep.store(lfoPhaseStepFor(frequency, formulaSampleRate()));
 }
 
 void ParameterModel::applyLfoNoteRate()
 {
-    const float rate = lfoRateValueForNote(engine.lfoNumeratorIndex.load(), engine.lfoDenominatorIndex.load(),
-                                           engine.tempoBpm.load());
-    engine.lfoRateValue.store(rate);
-    engine.lfoRateFromNote.store(rate);
+    const float rate = lfoRateValueForNote(engine.lfo.lfoNumeratorIndex.load(), engine.lfo.lfoDenominatorIndex.load(),
+                                           engine.timing.tempoBpm.load());
+    engine.lfo.lfoRateValue.store(rate);
+    engine.lfo.lfoRateFromNote.store(rate);
     applyLfoFrequency(rate);
     host.updateModFreqDisplay();
 }
 
 void ParameterModel::applyLfoRatioChange()
 {
-    if (engine.lfoNoteSync.load() != 0.0f)
+    if (engine.lfo.lfoNoteSync.load() != 0.0f)
         applyLfoNoteRate();
     else
-        engine.lfoRateFromNote.store(kNoRateFromNote);
+        engine.lfo.lfoRateFromNote.store(kNoRateFromNote);
 }
 
 ParameterModel::Conversion ParameterModel::applyModulation(int32_t tag, float v)
 {
     switch (tag) {
     case kActiveMod:
-        engine.modulationOn.store(onOffValue(v));
+        engine.lfo.modulationOn.store(onOffValue(v));
         applyLfoWave();
         break;
     case kWaveMod:
-        engine.waveValue.store(v);
+        engine.lfo.waveValue.store(v);
         applyLfoWave();
         break;
     case kSyncMod:
     case kSyncModGhost:
-        engine.lfoNoteSync.store(v);
+        engine.lfo.lfoNoteSync.store(v);
         if (v != 0.0f) {
             applyParameter(kNumModGhost, getEngineValue(kNumMod));
             applyParameter(kDenomModGhost, getEngineValue(kDenomMod));
@@ -80,51 +80,49 @@ ParameterModel::Conversion ParameterModel::applyModulation(int32_t tag, float v)
     case kNumMod:
     case kNumModGhost: {
         const float numerator = quantised(v, 4.0);
-        engine.lfoNumeratorValue.store(numerator);
-        engine.lfoNumeratorIndex.store(clampInt(floorToInt(4.0 * numerator + 0.5), 0, kLastLfoNumeratorIndex));
+        engine.lfo.lfoNumeratorValue.store(numerator);
+        engine.lfo.lfoNumeratorIndex.store(clampInt(floorToInt(4.0 * numerator + 0.5), 0, kLastLfoNumeratorIndex));
         applyLfoRatioChange();
         break;
     }
     case kDenomMod:
     case kDenomModGhost: {
         const float denominator = quantised(v, 12.0);
-        engine.lfoDenominatorValue.store(denominator);
-        engine.lfoDenominatorIndex.store(
+        engine.lfo.lfoDenominatorValue.store(denominator);
+        engine.lfo.lfoDenominatorIndex.store(
             clampInt(floorToInt(12.0 * denominator + 0.5), 0, kLastLfoDenominatorIndex));
         applyLfoRatioChange();
         break;
     }
     case kFreqMod:
-        engine.lfoRateValue.store(v);
+        engine.lfo.lfoRateValue.store(v);
         applyLfoFrequency(v);
-        if (v != engine.lfoRateFromNote.load()) {
+        if (v != engine.lfo.lfoRateFromNote.load()) {
             // A rate set by hand ends both note sync and song sync.
-            engine.lfoSongSync.store(0.0f);
+            engine.lfo.lfoSongSync.store(0.0f);
             applyParameter(kSyncModGhost, 0.0f);
             host.notifyEditor(kSynchroMod, 0.0f);
         }
         break;
     case kPhaseMod:
-        engine.lfoPhaseValue.store(v);
-        engine.lfoPhaseOffset.store(lfoPhaseOffsetFor(v));
+        engine.lfo.lfoPhaseValue.store(v);
+        engine.lfo.lfoPhaseOffset.store(lfoPhaseOffsetFor(v));
         engine.requests.lfoPhaseOffsetChanged.store(true);
         break;
-    case kSynchroMod:
-        engine.lfoSongSync.store(engine.lfoNoteSync.load() != 0.0f ? v : 0.0f);
-        break;
+    case kSynchroMod: engine.lfo.lfoSongSync.store(engine.lfo.lfoNoteSync.load() != 0.0f ? v : 0.0f); break;
     case kSourceMod: {
         const float sourceValue = quantised(v, 9.0);
-        engine.envelopeSourceValue.store(sourceValue);
+        engine.envelope.envelopeSourceValue.store(sourceValue);
         const int32_t source = truncToInt(9.0 * double(sourceValue) + 0.5);
         if (source >= kEnvelopeFromInput && source <= kLastEnvelopeSource)
-            engine.envelopeSource.store(source);
+            engine.envelope.envelopeSource.store(source);
         break;
     }
     case kSpeedMod: {
-        engine.envelopeSpeed.store(v);
+        engine.envelope.envelopeSpeed.store(v);
         const EnvelopeCoefficients coefficients = envelopeCoefficientsFor(v, formulaSampleRate());
-        engine.envelopeFastCoef.store(coefficients.fast);
-        engine.envelopeSlowCoef.store(coefficients.slow);
+        engine.envelope.envelopeFastCoef.store(coefficients.fast);
+        engine.envelope.envelopeSlowCoef.store(coefficients.slow);
         break;
     }
     default:

@@ -36,7 +36,7 @@ ParameterModel::ParameterModel(EngineParams& params, ParameterModelHost& modelHo
 
 float ParameterModel::formulaSampleRate() const
 {
-    return formulaRate(engine.sampleRate.load());
+    return formulaRate(engine.frame.sampleRate.load());
 }
 
 void ParameterModel::endLearnSilently()
@@ -85,8 +85,8 @@ ParameterModel::Conversion ParameterModel::convert(int32_t tag, float v)
     }
     switch (tag) {
     case kMeterMode:
-        engine.meterMode.store(v);
-        engine.meterPeaks.fill(0.0f);
+        engine.frame.meterMode.store(v);
+        engine.frame.meterPeaks.fill(0.0f);
         break;
     case kMIDILearnZeqNimbar:
         learn.store(v);

@@ -26,38 +26,38 @@ MidSide widthCurve(float x)
 
 void ParameterModel::applyTapOnOff(int tap, float v)
 {
-    engine.tapOn.store(tap, onOffValue(v));
-    engine.tapOnGains.store(tap, onOffValue(v));
+    engine.tapChain.tapOn.store(tap, onOffValue(v));
+    engine.tapChain.tapOnGains.store(tap, onOffValue(v));
     bool upperActive = false;
     for (int upper = 4; upper < kTapCount; ++upper)
-        upperActive = upperActive || engine.tapOn.load(upper) != 0.0f;
-    engine.upperTapsActive.store(upperActive);
+        upperActive = upperActive || engine.tapChain.tapOn.load(upper) != 0.0f;
+    engine.tapChain.upperTapsActive.store(upperActive);
     // Re-chooses the tap's feedback source from what the host last asked for.
     applyParameter(kAmtPostTap0Ghost + tap, hostView(kAmtPostTap0 + tap));
 }
 
 void ParameterModel::applyTapWidth(int tap, float v)
 {
-    engine.tapWidthValue.store(tap, v);
+    engine.tapChain.tapWidthValue.store(tap, v);
     if (v > 1.0f)
         return;  // above the range the curve leaves the tap's width as it was
     const MidSide curve = widthCurve(v < 0.0f ? 0.0f : v);
-    engine.tapMid.store(tap, curve.mid);
-    engine.tapSide.store(tap, curve.side);
-    engine.tapWidthDirect.store(tap, curve.mid + curve.side);
-    engine.tapWidthCross.store(tap, curve.mid - curve.side);
+    engine.tapChain.tapMid.store(tap, curve.mid);
+    engine.tapChain.tapSide.store(tap, curve.side);
+    engine.tapChain.tapWidthDirect.store(tap, curve.mid + curve.side);
+    engine.tapChain.tapWidthCross.store(tap, curve.mid - curve.side);
 }
 
 void ParameterModel::applyTapPan(int tap, float v)
 {
-    engine.tapPanValue.store(tap, v);
+    engine.tapChain.tapPanValue.store(tap, v);
     const float x = unitValue(v);
     const float left = x < 0.5f ? 1.0f : 2.0f - 2.0f * x;
     const float right = x < 0.5f ? 2.0f * x : 1.0f;
-    engine.tapBalanceLeft.store(tap, left);
-    engine.tapBalanceRight.store(tap, right);
-    engine.tapBalanceTargetLeft.store(tap, 0.5f * left);
-    engine.tapBalanceTargetRight.store(tap, 0.5f * right);
+    engine.tapChain.tapBalanceLeft.store(tap, left);
+    engine.tapChain.tapBalanceRight.store(tap, right);
+    engine.tapChain.tapBalanceTargetLeft.store(tap, 0.5f * left);
+    engine.tapChain.tapBalanceTargetRight.store(tap, 0.5f * right);
 }
 
 ParameterModel::Conversion ParameterModel::applyTapChain(int32_t tag, float v)
@@ -66,16 +66,16 @@ ParameterModel::Conversion ParameterModel::applyTapChain(int32_t tag, float v)
         applyTapOnOff(tag - kOnOffTap0, v);
     } else if (isTapTag(tag, kGainTap0)) {
         const float x = unitValue(v);
-        engine.tapGainValue.store(tag - kGainTap0, v);
-        engine.tapGains.store(tag - kGainTap0, 4.0f * x * x);
+        engine.tapChain.tapGainValue.store(tag - kGainTap0, v);
+        engine.tapChain.tapGains.store(tag - kGainTap0, 4.0f * x * x);
     } else if (isTapTag(tag, kWidthTap0)) {
         applyTapWidth(tag - kWidthTap0, v);
     } else if (isTapTag(tag, kPanTap0)) {
         applyTapPan(tag - kPanTap0, v);
     } else if (isTapTag(tag, kLinkTap0)) {
-        engine.tapLink.store(tag - kLinkTap0, onOffValue(v));
+        engine.tapChain.tapLink.store(tag - kLinkTap0, onOffValue(v));
     } else if (tag == kTapTempoPad) {
-        engine.tapTempoPadSwitch.store(onOffValue(v));
+        engine.tapChain.tapTempoPadSwitch.store(onOffValue(v));
     } else {
         return Conversion::notMine;
     }

@@ -55,28 +55,28 @@ float rootGainFor(float gain)
 
 void ParameterModel::applyTapFilterType(int tap, float v)
 {
-    engine.tapFilterTypeValue.store(tap, v);
+    engine.tapFilter.tapFilterTypeValue.store(tap, v);
     if (pushing()) {
         // Every pushed type sets its coefficients and clears its history, even the same type.
         for (int t = 0; t < kTapCount; ++t)
-            engine.tapFilterTypeApplied.store(t, kNoFilterTypeApplied);
+            engine.tapFilter.tapFilterTypeApplied.store(t, kNoFilterTypeApplied);
     }
     const int32_t type = truncToInt(7.0 * double(v) + 0.5);
-    const bool newType = type != engine.tapFilterTypeApplied.load(tap);
+    const bool newType = type != engine.tapFilter.tapFilterTypeApplied.load(tap);
     if (newType) {
-        engine.tapFilterTypeApplied.store(tap, type);
+        engine.tapFilter.tapFilterTypeApplied.store(tap, type);
         if (type >= 0 && type < kTapFilterTypeCount) {
-            const float gainValue = engine.tapFilterGainValue.load(tap);
+            const float gainValue = engine.tapFilter.tapFilterGainValue.load(tap);
             const TapFilterCode code = tapFilterCodeFor(type, gainValue);
-            engine.tapFilterCode.store(tap, code);
-            engine.tapFilterQ.store(tap, tapFilterQFor(code, engine.tapResoValue.load(tap)));
+            engine.tapFilter.tapFilterCode.store(tap, code);
+            engine.tapFilter.tapFilterQ.store(tap, tapFilterQFor(code, engine.tapFilter.tapResoValue.load(tap)));
             float gain = 0.0f;
             if (tapFilterGainFor(code, gainValue, gain))
-                engine.tapFilterGain.store(tap, gain);
+                engine.tapFilter.tapFilterGain.store(tap, gain);
         }
     }
     // A type change starts without a glide; the requests follow the coefficients they go with.
-    engine.tapFilterRootGain.store(tap, rootGainFor(engine.tapFilterGain.load(tap)));
+    engine.tapFilter.tapFilterRootGain.store(tap, rootGainFor(engine.tapFilter.tapFilterGain.load(tap)));
     if (newType)
         engine.requests.tapFilterReset.fetchOr(1u << tap);
     engine.requests.tapFilterGainJump.fetchOr(1u << tap);
@@ -84,25 +84,25 @@ void ParameterModel::applyTapFilterType(int tap, float v)
 
 void ParameterModel::applyTapFilterGain(int tap, float v)
 {
-    engine.tapFilterGainValue.store(tap, v);
-    int32_t code = engine.tapFilterCode.load(tap);
+    engine.tapFilter.tapFilterGainValue.store(tap, v);
+    int32_t code = engine.tapFilter.tapFilterCode.load(tap);
     if (code == kFilterPeakCut || code == kFilterPeakBoost) {
         code = unitValue(v) >= 0.5f ? kFilterPeakBoost : kFilterPeakCut;
-        engine.tapFilterCode.store(tap, code);
+        engine.tapFilter.tapFilterCode.store(tap, code);
     }
     float gain = 0.0f;
     if (tapFilterGainFor(code, v, gain))
-        engine.tapFilterGain.store(tap, gain);
+        engine.tapFilter.tapFilterGain.store(tap, gain);
     // The audio code glides towards the new gains.
-    engine.tapFilterRootGain.store(tap, rootGainFor(engine.tapFilterGain.load(tap)));
+    engine.tapFilter.tapFilterRootGain.store(tap, rootGainFor(engine.tapFilter.tapFilterGain.load(tap)));
 }
 
 void ParameterModel::applyTapModDepths(int tap)
 {
-    const float source = unitValue(engine.tapSourceValue.load(tap));
-    const float depth = engine.tapModDepth.load(tap);
-    engine.tapLfoDepth.store(tap, (1.0f - source) * depth);
-    engine.tapEnvDepth.store(tap, source * depth);
+    const float source = unitValue(engine.tapFilter.tapSourceValue.load(tap));
+    const float depth = engine.tapFilter.tapModDepth.load(tap);
+    engine.tapFilter.tapLfoDepth.store(tap, (1.0f - source) * depth);
+    engine.tapFilter.tapEnvDepth.store(tap, source * depth);
 }
 
 ParameterModel::Conversion ParameterModel::applyTapFilter(int32_t tag, float v)
@@ -110,33 +110,33 @@ ParameterModel::Conversion ParameterModel::applyTapFilter(int32_t tag, float v)
     if (isTapTag(tag, kTypeFilter0)) {
         applyTapFilterType(tag - kTypeFilter0, v);
     } else if (isTapTag(tag, kCutFilter0)) {
-        engine.tapCutoffValue.store(tag - kCutFilter0, v);
-        engine.tapCutoff.store(tag - kCutFilter0, cutoffHz(v));
+        engine.tapFilter.tapCutoffValue.store(tag - kCutFilter0, v);
+        engine.tapFilter.tapCutoff.store(tag - kCutFilter0, cutoffHz(v));
     } else if (isTapTag(tag, kResoBandFilter0)) {
         const int tap = tag - kResoBandFilter0;
-        engine.tapResoValue.store(tap, v);
-        engine.tapFilterQ.store(tap, tapFilterQFor(engine.tapFilterCode.load(tap), v));
+        engine.tapFilter.tapResoValue.store(tap, v);
+        engine.tapFilter.tapFilterQ.store(tap, tapFilterQFor(engine.tapFilter.tapFilterCode.load(tap), v));
     } else if (isTapTag(tag, kGainFilter0)) {
         applyTapFilterGain(tag - kGainFilter0, v);
     } else if (isTapTag(tag, kActiveFilter0)) {
         const int tap = tag - kActiveFilter0;
         const float on = onOffValue(v);
-        engine.tapFilterOn.store(tap, on);
-        engine.tapFilterWet.store(tap, on);
-        engine.tapFilterDry.store(tap, 1.0f - on);
+        engine.tapFilter.tapFilterOn.store(tap, on);
+        engine.tapFilter.tapFilterWet.store(tap, on);
+        engine.tapFilter.tapFilterDry.store(tap, 1.0f - on);
         engine.requests.tapFilterReset.fetchOr(1u << tap);
     } else if (isTapTag(tag, kSourceFilter0)) {
-        engine.tapSourceValue.store(tag - kSourceFilter0, v);
+        engine.tapFilter.tapSourceValue.store(tag - kSourceFilter0, v);
         applyTapModDepths(tag - kSourceFilter0);
     } else if (isTapTag(tag, kDepthFilter0)) {
         const int tap = tag - kDepthFilter0;
-        engine.tapDepthValue.store(tap, v);
-        engine.tapModDepth.store(tap, 2.0f * unitValue(v) - 1.0f);
+        engine.tapFilter.tapDepthValue.store(tap, v);
+        engine.tapFilter.tapModDepth.store(tap, 2.0f * unitValue(v) - 1.0f);
         applyTapModDepths(tap);
     } else if (isTapTag(tag, kPhaseFilter0)) {
         const int tap = tag - kPhaseFilter0;
-        engine.tapPhaseFilter.store(tap, onOffValue(v));
-        engine.tapLfoSource.store(tap, onOffValue(v) != 0.0f ? kLfoOut2 : kLfoOut1);
+        engine.tapFilter.tapPhaseFilter.store(tap, onOffValue(v));
+        engine.tapFilter.tapLfoSource.store(tap, onOffValue(v) != 0.0f ? kLfoOut2 : kLfoOut1);
     } else {
         return Conversion::notMine;
     }

@@ -49,9 +49,9 @@ float zoomInRange(float code)
 
 void ParameterModel::storeTapDelay(int tap, int32_t samples, int32_t notes, int32_t ms)
 {
-    engine.tapDelaySamples.store(tap, clampInt(samples, 0, engine.lineLength.load()));
-    engine.tapDelayNotes.store(tap, notes < 0 ? 0 : notes);
-    engine.tapDelayMs.store(tap, ms);
+    engine.timing.tapDelaySamples.store(tap, clampInt(samples, 0, engine.frame.lineLength.load()));
+    engine.timing.tapDelayNotes.store(tap, notes < 0 ? 0 : notes);
+    engine.timing.tapDelayMs.store(tap, ms);
 }
 
 void ParameterModel::queryHostTempo()
@@ -60,27 +60,27 @@ void ParameterModel::queryHostTempo()
     if (!hostTempo)
         return;
     const float tempo = hostFloat(*hostTempo);
-    engine.lastHostTempo.store(tempo);
+    engine.timing.lastHostTempo.store(tempo);
     if (isFollowedHostTempo(tempo)) {
-        engine.tempoBpm.store(tempo);
-        engine.tempoValue.store(tempoValueFromBpm(tempo));
+        engine.timing.tempoBpm.store(tempo);
+        engine.timing.tempoValue.store(tempoValueFromBpm(tempo));
     }
 }
 
 void ParameterModel::applyTempoGrid()
 {
-    storeTempoGrid(engine, tempoGridFor(formulaSampleRate(), engine.lineLength.load(), engine.tempoBpm.load(),
-                                        engine.noteDivisor.load()));
+    storeTempoGrid(engine.timing, tempoGridFor(formulaSampleRate(), engine.frame.lineLength.load(),
+                                               engine.timing.tempoBpm.load(), engine.timing.noteDivisor.load()));
 }
 
 void ParameterModel::quantiseTap(int tap)
 {
-    const int32_t lineLength = engine.lineLength.load();
-    const NoteDelay delay = fitNotesInWholeBars(engine.tapDelayNotes.load(tap), engine.noteSamples.load(),
-                                                engine.wholeBarsSamples.load());
+    const int32_t lineLength = engine.frame.lineLength.load();
+    const NoteDelay delay = fitNotesInWholeBars(engine.timing.tapDelayNotes.load(tap), engine.timing.noteSamples.load(),
+                                                engine.timing.wholeBarsSamples.load());
     const int32_t samples = clampInt(delay.samples, 0, lineLength);
     storeTapDelay(tap, samples, delay.notes, roundedDelayMs(samples, formulaSampleRate()));
-    engine.tapDelayShown.store(tap, static_cast<float>(samples) / static_cast<float>(lineLength));
+    engine.timing.tapDelayShown.store(tap, static_cast<float>(samples) / static_cast<float>(lineLength));
 }
 
 void ParameterModel::quantiseAllTaps()
@@ -91,11 +91,11 @@ void ParameterModel::quantiseAllTaps()
 
 void ParameterModel::convertZoomToNotes()
 {
-    const float zoom = zoomInRange(engine.zoomCode.load());
+    const float zoom = zoomInRange(engine.timing.zoomCode.load());
     if (!(zoom < kFirstNoteZoom))
         return;
     const double sampleRate = formulaSampleRate();
-    const double bar = engine.barSamples.load();
+    const double bar = engine.timing.barSamples.load();
     int32_t notes = 0;
     if (zoom > 4.0f)
         notes = 12;
@@ -109,16 +109,16 @@ void ParameterModel::convertZoomToNotes()
         notes = truncToInt(0.5 * bar / sampleRate);
     else
         notes = truncToInt(0.1 * bar / sampleRate);
-    engine.zoomCode.store(kFirstNoteZoom + static_cast<float>(clampInt(notes, 0, 12)));
+    engine.timing.zoomCode.store(kFirstNoteZoom + static_cast<float>(clampInt(notes, 0, 12)));
 }
 
 void ParameterModel::convertZoomToTime()
 {
-    const float zoom = zoomInRange(engine.zoomCode.load());
+    const float zoom = zoomInRange(engine.timing.zoomCode.load());
     if (!(zoom > 5.0f))
         return;
     const double sampleRate = formulaSampleRate();
-    const double bar = engine.barSamples.load();
+    const double bar = engine.timing.barSamples.load();
     // The span in seconds, and the shortest TIME span that holds it.
     const double seconds = zoom > kFirstNoteZoom ? (zoom - kFirstNoteZoom) * bar / sampleRate : bar / (4.0 * sampleRate);
     float code = 0.0f;
@@ -132,59 +132,59 @@ void ParameterModel::convertZoomToTime()
         code = 2.0f;
     else if (seconds > 0.1)
         code = 1.0f;
-    engine.zoomCode.store(code);
+    engine.timing.zoomCode.store(code);
 }
 
 void ParameterModel::applyTimingMode(float v)
 {
     const float mode = v <= 0.25f ? kTimingTime : (v < 0.75f ? kTimingNote : kTimingSync);
     const bool push = pushing();
-    engine.timingMode.store(mode);
+    engine.timing.timingMode.store(mode);
     if (mode == kTimingSync && !push)
         queryHostTempo();
     applyTempoGrid();
     if (mode != kTimingTime) {
         if (!push) {
             convertZoomToNotes();
-            host.notifyEditor(kZoomDelay, engine.zoomCode.load());
+            host.notifyEditor(kZoomDelay, engine.timing.zoomCode.load());
         }
         quantiseAllTaps();
     } else if (!push) {
         convertZoomToTime();
-        host.notifyEditor(kZoomDelay, engine.zoomCode.load());
+        host.notifyEditor(kZoomDelay, engine.timing.zoomCode.load());
     }
-    if (engine.lfoNoteSync.load() != 0.0f)
+    if (engine.lfo.lfoNoteSync.load() != 0.0f)
         applyLfoNoteRate();
     host.notifyEditor(kCurrentTempo, 0.0f);
 }
 
 ParameterModel::Conversion ParameterModel::applyTempo(float v)
 {
-    const float mode = engine.timingMode.load();
+    const float mode = engine.timing.timingMode.load();
     const bool push = pushing();
-    engine.tempoValue.store(v);
-    engine.tempoBpm.store(tempoBpmFromValue(unitValue(v)));
-    if (engine.hasProcessed.load() && mode == kTimingSync && !push)
+    engine.timing.tempoValue.store(v);
+    engine.timing.tempoBpm.store(tempoBpmFromValue(unitValue(v)));
+    if (engine.frame.hasProcessed.load() && mode == kTimingSync && !push)
         queryHostTempo();
     else
-        engine.lastHostTempo.store(engine.tempoBpm.load());
+        engine.timing.lastHostTempo.store(engine.timing.tempoBpm.load());
     applyTempoGrid();
     if (mode != kTimingTime) {
         if (!push) {
             // A bar span longer than the line shrinks to the whole bars that fit.
-            const float fitting = static_cast<float>(double(engine.barsInLine.load()) + kFirstNoteZoom);
-            const float zoom = engine.zoomCode.load();
+            const float fitting = static_cast<float>(double(engine.timing.barsInLine.load()) + kFirstNoteZoom);
+            const float zoom = engine.timing.zoomCode.load();
             if (fitting <= zoom && zoom < kWholeLineZoom)
-                engine.zoomCode.store(fitting);
-            host.notifyEditor(kZoomDelay, engine.zoomCode.load());
+                engine.timing.zoomCode.store(fitting);
+            host.notifyEditor(kZoomDelay, engine.timing.zoomCode.load());
         }
         quantiseAllTaps();
     }
-    if (engine.lfoNoteSync.load() != 0.0f)
+    if (engine.lfo.lfoNoteSync.load() != 0.0f)
         applyLfoNoteRate();
     if (mode == kTimingSync) {
         // The host drives the tempo: shown, never stored into the preset.
-        host.setTempoDisplay(engine.tempoValue.load());
+        host.setTempoDisplay(engine.timing.tempoValue.load());
         return Conversion::endsWithoutStoreBack;
     }
     return Conversion::done;
@@ -193,16 +193,16 @@ ParameterModel::Conversion ParameterModel::applyTempo(float v)
 void ParameterModel::applyNote(float v)
 {
     const int32_t divisor = noteDivisorFor(v);
-    const float noteSamples = noteSamplesFor(formulaSampleRate(), divisor, engine.tempoBpm.load());
-    engine.noteValue.store(v);
-    engine.noteDivisor.store(divisor);
-    engine.noteSamples.store(noteSamples);
+    const float noteSamples = noteSamplesFor(formulaSampleRate(), divisor, engine.timing.tempoBpm.load());
+    engine.timing.noteValue.store(v);
+    engine.timing.noteDivisor.store(divisor);
+    engine.timing.noteSamples.store(noteSamples);
     if (pushing())
         return;  // the pushed timing mode or tempo quantises the taps
-    const bool noteMode = engine.timingMode.load() != kTimingTime;
+    const bool noteMode = engine.timing.timingMode.load() != kTimingTime;
     for (int tap = 0; tap < kTapCount; ++tap) {
-        const int32_t notes = truncToInt(double(engine.tapDelaySamples.load(tap)) / noteSamples + 0.5);
-        engine.tapDelayNotes.store(tap, notes < 0 ? 0 : notes);
+        const int32_t notes = truncToInt(double(engine.timing.tapDelaySamples.load(tap)) / noteSamples + 0.5);
+        engine.timing.tapDelayNotes.store(tap, notes < 0 ? 0 : notes);
         if (noteMode)
             quantiseTap(tap);
     }
@@ -211,44 +211,44 @@ void ParameterModel::applyNote(float v)
 void ParameterModel::applyTapDelay(int tap, float v)
 {
     engine.requests.fadeRestart.fetchOr(1u << tap);
-    engine.tapDelay.store(tap, v);
+    engine.timing.tapDelay.store(tap, v);
     if (v < kShortestPostDelay)
         applyParameter(kAmtPostTap0Ghost + tap, 0.0f);
 
-    const int32_t lineLength = engine.lineLength.load();
+    const int32_t lineLength = engine.frame.lineLength.load();
     const float sampleRate = formulaSampleRate();
-    const float noteSamples = engine.noteSamples.load();
+    const float noteSamples = engine.timing.noteSamples.load();
     const double span = double(lineLength) * unitValue(v);
     int32_t ms = truncToInt(span * 1000.0 / sampleRate + 0.5);
     int32_t samples = clampInt(truncToInt(span), 0, lineLength);
     int32_t notes = truncToInt(double(samples) / noteSamples + 0.5);
     float shown = unitValue(v);
-    if (engine.timingMode.load() != kTimingTime) {
-        const NoteDelay delay = fitNotesInWholeBars(notes, noteSamples, engine.wholeBarsSamples.load());
+    if (engine.timing.timingMode.load() != kTimingTime) {
+        const NoteDelay delay = fitNotesInWholeBars(notes, noteSamples, engine.timing.wholeBarsSamples.load());
         notes = delay.notes;
         samples = clampInt(delay.samples, 0, lineLength);
         ms = truncatedDelayMs(samples, sampleRate);
         shown = static_cast<float>(samples) / static_cast<float>(lineLength);
     }
     storeTapDelay(tap, samples, notes, ms);
-    engine.tapDelayShown.store(tap, shown);
+    engine.timing.tapDelayShown.store(tap, shown);
 }
 
 void ParameterModel::applyDelayArrow(int tap, bool up)
 {
     engine.requests.fadeRestart.fetchOr(1u << tap);
-    const int32_t lineLength = engine.lineLength.load();
+    const int32_t lineLength = engine.frame.lineLength.load();
     const float sampleRate = formulaSampleRate();
-    const float noteSamples = engine.noteSamples.load();
-    int32_t notes = engine.tapDelayNotes.load(tap);
-    int32_t ms = engine.tapDelayMs.load(tap);
+    const float noteSamples = engine.timing.noteSamples.load();
+    int32_t notes = engine.timing.tapDelayNotes.load(tap);
+    int32_t ms = engine.timing.tapDelayMs.load(tap);
     int32_t samples = 0;
-    if (engine.timingMode.load() != kTimingTime) {
+    if (engine.timing.timingMode.load() != kTimingTime) {
         // One note up or down; up stops at the whole bars of the line, down at zero.
         if (up) {
             notes = notes < INT32_MAX ? notes + 1 : notes;
             samples = noteDelaySamples(notes, noteSamples);
-            if (samples > engine.wholeBarsSamples.load()) {
+            if (samples > engine.timing.wholeBarsSamples.load()) {
                 --notes;
                 samples = noteDelaySamples(notes, noteSamples);
             }
@@ -273,8 +273,8 @@ void ParameterModel::applyDelayArrow(int tap, bool up)
     }
     storeTapDelay(tap, samples, notes, ms);
     const float fraction = static_cast<float>(samples) / static_cast<float>(lineLength);
-    engine.tapDelay.store(tap, fraction);
-    engine.tapDelayShown.store(tap, fraction);
+    engine.timing.tapDelay.store(tap, fraction);
+    engine.timing.tapDelayShown.store(tap, fraction);
     if (fraction < kShortestPostDelay)
         applyParameter(kAmtPostTap0Ghost + tap, 0.0f);
 }
@@ -302,9 +302,7 @@ ParameterModel::Conversion ParameterModel::applyTiming(int32_t tag, float v)
     case kCurrentNote:
         applyNote(v);
         return Conversion::done;
-    case kZoomDelay:
-        engine.zoomCode.store(v);
-        return Conversion::done;
+    case kZoomDelay: engine.timing.zoomCode.store(v); return Conversion::done;
     default:
         return Conversion::notMine;
     }
