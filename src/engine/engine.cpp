@@ -113,9 +113,7 @@ void Engine::resume()
     storeTempoGrid(params.timing, grid);
     recomputeTapDelays(grid.noteSamples);
     params.lfo.lfoPhaseStep.store(lfoPhaseStepFor(params.lfo.lfoFrequency.load(), fs));
-    const EnvelopeCoefficients envelope = envelopeCoefficientsFor(params.envelope.envelopeSpeed.load(), fs);
-    params.envelope.envelopeFastCoef.store(envelope.fast);
-    params.envelope.envelopeSlowCoef.store(envelope.slow);
+    storeEnvelopeCoefficients(params.envelope, params.envelope.envelopeSpeed.load(), fs);
     if (!idle)
         return;
 

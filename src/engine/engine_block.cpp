@@ -199,15 +199,8 @@ void Engine::followHostTempo(uint32_t generation)
     if (fittingBars <= zoom && zoom < kZoomWholeLine)
         params.timing.zoomCode.store(fittingBars);
 
-    if (isSet(params.lfo.lfoNoteSync.load())) {
-        const float rateValue =
-            lfoRateValueForNote(params.lfo.lfoNumeratorIndex.load(), params.lfo.lfoDenominatorIndex.load(), tempo);
-        const float frequency = lfoFrequencyFor(rateValue);
-        params.lfo.lfoRateValue.store(rateValue);
-        params.lfo.lfoRateFromNote.store(rateValue);
-        params.lfo.lfoFrequency.store(frequency);
-        params.lfo.lfoPhaseStep.store(lfoPhaseStepFor(frequency, fs));
-    }
+    if (isSet(params.lfo.lfoNoteSync.load()))
+        storeLfoNoteRate(params.lfo, tempo, fs);
 }
 
 // A note count too long for the whole bars in a line is shortened one note at a time.

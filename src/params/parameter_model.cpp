@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/rate_values.h"
-
 namespace {
 
 bool isHostParameter(int32_t tag)
@@ -29,14 +27,18 @@ int32_t notifiedTag(int32_t tag)
 
 }  // namespace
 
+// The families that call others are built after them: the reverb calls the master, the timing
+// calls the LFO.
 ParameterModel::ParameterModel(EngineParams& params, ParameterModelHost& modelHost)
-    : engine(params), host(modelHost)
+    : frame(params.frame), host(modelHost), master(params.master, params.reverb, params.requests),
+      reverb(params.reverb, master, host), tapChain(params.tapChain, hostView, *this),
+      tapFilter(params.tapFilter, params.requests, host), tapDrive(params.tapDrive),
+      feedbackModule(params.feedbackModule, params.requests, host),
+      lfo(params.lfo, params.timing, params.frame, params.requests, host, *this),
+      envelope(params.envelope, params.frame),
+      timing(params.timing, params.frame, params.requests, lfo, host, *this),
+      routing(params.routing, params.tapChain, params.timing, host, *this)
 {
-}
-
-float ParameterModel::formulaSampleRate() const
-{
-    return formulaRate(engine.frame.sampleRate.load());
 }
 
 void ParameterModel::endLearnSilently()
@@ -53,7 +55,7 @@ void ParameterModel::applyParameter(int32_t tag, float value)
     dirty.store(true);
     host.notifyEditor(kMIDILearnZeqNimbar, 0.0f);
     if (isHostParameter(tag))
-        params[tag].store(value);
+        hostView.store(tag, value);
 
     const Conversion conversion = convert(tag, value);
     // Set again now that the engine values are written: a host-view copy that ran during the
@@ -63,30 +65,22 @@ void ParameterModel::applyParameter(int32_t tag, float value)
         return;
 
     host.notifyEditor(notifiedTag(tag), value);
-    if (pushing()) {
+    if (host.isPushingPreset()) {
         host.invalidateZoomPoll();
         return;
     }
     storeBack();
 }
 
-ParameterModel::Conversion ParameterModel::convert(int32_t tag, float v)
+Conversion ParameterModel::convert(int32_t tag, float v)
 {
-    using Family = Conversion (ParameterModel::*)(int32_t, float);
-    static constexpr Family kFamilies[] = {
-        &ParameterModel::applyMasterOrReverb, &ParameterModel::applyTapChain,       &ParameterModel::applyTapFilter,
-        &ParameterModel::applyTapDrive,       &ParameterModel::applyFeedbackModule, &ParameterModel::applyModulation,
-        &ParameterModel::applyTiming,         &ParameterModel::applyRouting,
-    };
-    for (Family family : kFamilies) {
-        const Conversion conversion = (this->*family)(tag, v);
-        if (conversion != Conversion::notMine)
-            return conversion;
-    }
+    Conversion conversion = Conversion::done;
+    if (callOwner(*this, tag, [&](auto& family) { conversion = family.apply(tag, v); }))
+        return conversion;
     switch (tag) {
     case kMeterMode:
-        engine.frame.meterMode.store(v);
-        engine.frame.meterPeaks.fill(0.0f);
+        frame.meterMode.store(v);
+        frame.meterPeaks.fill(0.0f);
         break;
     case kMIDILearnZeqNimbar:
         learn.store(v);
