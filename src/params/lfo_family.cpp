@@ -76,8 +76,11 @@ void LfoFamily::followTempo()
         applyNoteRate();
 }
 
-void LfoFamily::applyRatioChange()
+void LfoFamily::applyRatioTerm(float v, double steps, SharedFloat& value, SharedInt& index, int32_t lastIndex)
 {
+    const float term = quantised(v, steps);
+    value.store(term);
+    index.store(clampInt(floorToInt(steps * term + 0.5), 0, lastIndex));
     if (lfo.lfoNoteSync.load() != 0.0f)
         applyNoteRate();
     else
@@ -104,21 +107,13 @@ Conversion LfoFamily::apply(int32_t tag, float v)
         }
         break;
     case kNumMod:
-    case kNumModGhost: {
-        const float numerator = quantised(v, 4.0);
-        lfo.lfoNumeratorValue.store(numerator);
-        lfo.lfoNumeratorIndex.store(clampInt(floorToInt(4.0 * numerator + 0.5), 0, kLastLfoNumeratorIndex));
-        applyRatioChange();
+    case kNumModGhost:
+        applyRatioTerm(v, 4.0, lfo.lfoNumeratorValue, lfo.lfoNumeratorIndex, kLastLfoNumeratorIndex);
         break;
-    }
     case kDenomMod:
-    case kDenomModGhost: {
-        const float denominator = quantised(v, 12.0);
-        lfo.lfoDenominatorValue.store(denominator);
-        lfo.lfoDenominatorIndex.store(clampInt(floorToInt(12.0 * denominator + 0.5), 0, kLastLfoDenominatorIndex));
-        applyRatioChange();
+    case kDenomModGhost:
+        applyRatioTerm(v, 12.0, lfo.lfoDenominatorValue, lfo.lfoDenominatorIndex, kLastLfoDenominatorIndex);
         break;
-    }
     case kFreqMod:
         lfo.lfoRateValue.store(v);
         storeLfoRate(lfo, v, formulaSampleRate(frame));

@@ -30,7 +30,8 @@ public:
 
 private:
     void applyWave();
-    void applyRatioChange();
+    // The numerator or denominator of the note ratio: its knob quantised to 1/steps, and the index it picks.
+    void applyRatioTerm(float v, double steps, SharedFloat& value, SharedInt& index, int32_t lastIndex);
     void applyNoteRate();
 
     LfoParams& lfo;
