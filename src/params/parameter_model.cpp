@@ -27,6 +27,33 @@ int32_t notifiedTag(int32_t tag)
 
 }  // namespace
 
+std::array<ParameterModel::Family, kAllParams> ParameterModel::findOwners()
+{
+    struct Claim {
+        Family family;
+        bool (*converts)(int32_t tag);
+    };
+    static constexpr Claim kClaims[] = {
+        {Family::master, &MasterFamily::converts},       {Family::reverb, &ReverbFamily::converts},
+        {Family::tapChain, &TapChainFamily::converts},   {Family::tapFilter, &TapFilterFamily::converts},
+        {Family::tapDrive, &TapDriveFamily::converts},   {Family::feedbackModule, &FeedbackModuleFamily::converts},
+        {Family::lfo, &LfoFamily::converts},             {Family::envelope, &EnvelopeFamily::converts},
+        {Family::timing, &TimingFamily::converts},       {Family::routing, &RoutingFamily::converts},
+    };
+    std::array<Family, kAllParams> found{};
+    for (int32_t tag = 0; tag < kAllParams; ++tag) {
+        for (const Claim& claim : kClaims) {
+            if (claim.converts(tag)) {
+                found[tag] = claim.family;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+const std::array<ParameterModel::Family, kAllParams> ParameterModel::owners = ParameterModel::findOwners();
+
 // The families that call others are built after them: the reverb calls the master, the timing
 // calls the LFO.
 ParameterModel::ParameterModel(EngineParams& params, ParameterModelHost& modelHost)

@@ -9,6 +9,7 @@
 // writes is a relaxed atomic, nothing here locks, and ghost tags recurse on the caller's thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/engine_params.h"
@@ -53,6 +54,13 @@ public:
     void setLastMidiTick(uint32_t tick) { midiTick.store(tick); }
 
 private:
+    enum class Family : uint8_t {
+        none, master, reverb, tapChain, tapFilter, tapDrive, feedbackModule, lfo, envelope, timing, routing
+    };
+    // The family that converts each tag below kAllParams, found once from what each family claims.
+    static std::array<Family, kAllParams> findOwners();
+    static const std::array<Family, kAllParams> owners;
+
     // Calls call(family) with the family that converts tag; false when no family does.
     template <typename Model, typename Call>
     static bool callOwner(Model& model, int32_t tag, Call&& call);
@@ -84,13 +92,18 @@ private:
 template <typename Model, typename Call>
 bool ParameterModel::callOwner(Model& model, int32_t tag, Call&& call)
 {
-    const auto ifOwner = [&](auto& family) {
-        if (!family.converts(tag))
-            return false;
-        call(family);
-        return true;
-    };
-    return ifOwner(model.master) || ifOwner(model.reverb) || ifOwner(model.tapChain) || ifOwner(model.tapFilter) ||
-           ifOwner(model.tapDrive) || ifOwner(model.feedbackModule) || ifOwner(model.lfo) ||
-           ifOwner(model.envelope) || ifOwner(model.timing) || ifOwner(model.routing);
+    switch (tag >= 0 && tag < kAllParams ? owners[tag] : Family::none) {
+    case Family::master: call(model.master); return true;
+    case Family::reverb: call(model.reverb); return true;
+    case Family::tapChain: call(model.tapChain); return true;
+    case Family::tapFilter: call(model.tapFilter); return true;
+    case Family::tapDrive: call(model.tapDrive); return true;
+    case Family::feedbackModule: call(model.feedbackModule); return true;
+    case Family::lfo: call(model.lfo); return true;
+    case Family::envelope: call(model.envelope); return true;
+    case Family::timing: call(model.timing); return true;
+    case Family::routing: call(model.routing); return true;
+    case Family::none: break;
+    }
+    return false;
 }
