@@ -37,50 +37,50 @@ struct Extras {
 
 void setTap(EngineParams& p, int tap, bool filterAndDrive)
 {
-    p.tapOn.store(tap, 1.0f);
-    p.tapOnGains.store(tap, 1.0f);
-    p.tapGains.store(tap, 0.6f);
-    p.tapWidthDirect.store(tap, 2.0f);
-    p.tapBalanceTargetLeft.store(tap, 0.5f);
-    p.tapBalanceTargetRight.store(tap, 0.5f);
-    p.tapKeepGains.store(tap, 1.0f);
-    p.tapDelaySamples.store(tap, 4000 + 3000 * tap);
-    p.tapCutoff.store(tap, 500.0f + 1000.0f * tap);
-    p.tapFilterQ.store(tap, 2.0f);
-    p.tapFilterGain.store(tap, 2.0f);
-    p.tapFilterRootGain.store(tap, 2.0f);
-    p.tapFilterCode.store(tap, tap + 1);
-    p.tapFilterWet.store(tap, filterAndDrive ? 1.0f : 0.0f);
-    p.tapFilterDry.store(tap, filterAndDrive ? 0.0f : 1.0f);
-    p.tapDriveCurve.store(tap, 0.7f);
-    p.tapDrivePreWet.store(tap, filterAndDrive && tap % 2 ? 1.0f : 0.0f);
-    p.tapDrivePreDry.store(tap, filterAndDrive && tap % 2 ? 0.0f : 1.0f);
-    p.tapDrivePostWet.store(tap, filterAndDrive && tap % 2 == 0 ? 1.0f : 0.0f);
-    p.tapDrivePostDry.store(tap, filterAndDrive && tap % 2 == 0 ? 0.0f : 1.0f);
+    p.tapChain.tapOn.store(tap, 1.0f);
+    p.tapChain.tapOnGains.store(tap, 1.0f);
+    p.tapChain.tapGains.store(tap, 0.6f);
+    p.tapChain.tapWidthDirect.store(tap, 2.0f);
+    p.tapChain.tapBalanceTargetLeft.store(tap, 0.5f);
+    p.tapChain.tapBalanceTargetRight.store(tap, 0.5f);
+    p.reverb.tapKeepGains.store(tap, 1.0f);
+    p.timing.tapDelaySamples.store(tap, 4000 + 3000 * tap);
+    p.tapFilter.tapCutoff.store(tap, 500.0f + 1000.0f * tap);
+    p.tapFilter.tapFilterQ.store(tap, 2.0f);
+    p.tapFilter.tapFilterGain.store(tap, 2.0f);
+    p.tapFilter.tapFilterRootGain.store(tap, 2.0f);
+    p.tapFilter.tapFilterCode.store(tap, tap + 1);
+    p.tapFilter.tapFilterWet.store(tap, filterAndDrive ? 1.0f : 0.0f);
+    p.tapFilter.tapFilterDry.store(tap, filterAndDrive ? 0.0f : 1.0f);
+    p.tapDrive.tapDriveCurve.store(tap, 0.7f);
+    p.tapDrive.tapDrivePreWet.store(tap, filterAndDrive && tap % 2 ? 1.0f : 0.0f);
+    p.tapDrive.tapDrivePreDry.store(tap, filterAndDrive && tap % 2 ? 0.0f : 1.0f);
+    p.tapDrive.tapDrivePostWet.store(tap, filterAndDrive && tap % 2 == 0 ? 1.0f : 0.0f);
+    p.tapDrive.tapDrivePostDry.store(tap, filterAndDrive && tap % 2 == 0 ? 0.0f : 1.0f);
 }
 
 void configure(EngineParams& p, Setting setting, float rate)
 {
-    p.power.store(1.0f);
-    p.masterTargets.store(0, 1.0f);
-    p.masterTargets.store(1, 0.8f);
-    p.masterTargets.store(2, 0.5f);
+    p.master.power.store(1.0f);
+    p.master.masterTargets.store(0, 1.0f);
+    p.master.masterTargets.store(1, 0.8f);
+    p.master.masterTargets.store(2, 0.5f);
     const int taps = setting == Setting::kFourPlainTaps ? 4 : 8;
     for (int tap = 0; tap < taps; ++tap)
         setTap(p, tap, setting != Setting::kFourPlainTaps);
-    p.upperTapsActive.store(taps == 8);
-    p.lfoWave.store(kWaveOff);
+    p.tapChain.upperTapsActive.store(taps == 8);
+    p.lfo.lfoWave.store(kWaveOff);
     if (setting == Setting::kEightTapsModulated) {
-        p.lfoWave.store(kWaveSine);
-        p.lfoPhaseStep.store(2.0f * 3.14159265f * 3.0f / rate);
-        p.lfoPhaseOffset.store(0.6f);
-        p.envelopeSource.store(kEnvelopeFromInput);
-        p.envelopeFastCoef.store(0.002f);
-        p.envelopeSlowCoef.store(0.0002f);
+        p.lfo.lfoWave.store(kWaveSine);
+        p.lfo.lfoPhaseStep.store(2.0f * 3.14159265f * 3.0f / rate);
+        p.lfo.lfoPhaseOffset.store(0.6f);
+        p.envelope.envelopeSource.store(kEnvelopeFromInput);
+        p.envelope.envelopeFastCoef.store(0.002f);
+        p.envelope.envelopeSlowCoef.store(0.0002f);
         for (int tap = 0; tap < 8; ++tap) {
-            p.tapLfoDepth.store(tap, 0.5f);
-            p.tapEnvDepth.store(tap, 0.3f);
-            p.tapLfoSource.store(tap, tap % 2);
+            p.tapFilter.tapLfoDepth.store(tap, 0.5f);
+            p.tapFilter.tapEnvDepth.store(tap, 0.3f);
+            p.tapFilter.tapLfoSource.store(tap, tap % 2);
         }
     }
 }
@@ -88,39 +88,39 @@ void configure(EngineParams& p, Setting setting, float rate)
 // Polyrepeat at tap 1's raw read, each tap feeding back 30 % PRE or POST.
 void configureFeedback(EngineParams& p)
 {
-    p.masterFeedbackSource.store(kMasterFromSelectedTap);
-    p.feedbackSourceTap.store(0);
-    p.feedbackActive.store(1.0f);
-    p.feedbackGains.fill(0.5f);
+    p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.routing.feedbackSourceTap.store(0);
+    p.routing.feedbackActive.store(1.0f);
+    p.feedbackModule.feedbackGains.fill(0.5f);
     const float pan[4] = {0.8f, 0.3f, 0.2f, 0.7f};
     for (int lane = 0; lane < 4; ++lane)
-        p.feedbackPanMatrix.store(lane, pan[lane]);
-    p.feedbackFilterOn.store(1.0f);
-    p.feedbackFilterType.store(kFbSVFBP);
-    p.feedbackSvfOutput.store(kSvfBand);
-    p.feedbackFilterQ.fill(0.6f);
-    p.feedbackCutoff.store(2000.0f);
-    p.feedbackLfoDepth.store(0.3f);
-    p.feedbackEnvDepth.store(0.2f);
-    p.feedbackDriveOn.store(1.0f);
-    p.feedbackDriveCurve.fill(0.8f);
+        p.feedbackModule.feedbackPanMatrix.store(lane, pan[lane]);
+    p.feedbackModule.feedbackFilterOn.store(1.0f);
+    p.feedbackModule.feedbackFilterType.store(kFbSVFBP);
+    p.feedbackModule.feedbackSvfOutput.store(kSvfBand);
+    p.feedbackModule.feedbackFilterQ.fill(0.6f);
+    p.feedbackModule.feedbackCutoff.store(2000.0f);
+    p.feedbackModule.feedbackLfoDepth.store(0.3f);
+    p.feedbackModule.feedbackEnvDepth.store(0.2f);
+    p.feedbackModule.feedbackDriveOn.store(1.0f);
+    p.feedbackModule.feedbackDriveCurve.fill(0.8f);
     for (int tap = 0; tap < kTapCount; ++tap) {
-        p.tapFeedbackGains.store(tap, 0.3f);
-        p.tapFeedbackSource.store(tap, tap % 2 ? kFeedbackPost : kFeedbackPre);
+        p.routing.tapFeedbackGains.store(tap, 0.3f);
+        p.routing.tapFeedbackSource.store(tap, tap % 2 ? kFeedbackPost : kFeedbackPre);
     }
 }
 
 void configureReverb(EngineParams& p, Engine& engine, int32_t algorithm)
 {
-    p.reverbActive.store(1.0f);
-    p.reverbOutMode.store(0.0f);
-    p.reverbType.store(algorithm % 2 ? 1.0f : 0.0f);      // plate
-    p.reverbVariation.store(algorithm >= 2 ? 1.0f : 0.0f);  // refined
-    p.reverbDamping.store(0.4f);
-    p.masterTargets.store(3, 0.6f);
+    p.reverb.reverbActive.store(1.0f);
+    p.reverb.reverbOutMode.store(0.0f);
+    p.reverb.reverbType.store(algorithm % 2 ? 1.0f : 0.0f);        // plate
+    p.reverb.reverbVariation.store(algorithm >= 2 ? 1.0f : 0.0f);  // refined
+    p.reverb.reverbDamping.store(0.4f);
+    p.master.masterTargets.store(3, 0.6f);
     for (int tap = 0; tap < kTapCount; ++tap) {
-        p.tapSendGains.store(tap, 0.4f);
-        p.tapKeepGains.store(tap, 0.6f);
+        p.reverb.tapSendGains.store(tap, 0.4f);
+        p.reverb.tapKeepGains.store(tap, 0.6f);
     }
     engine.setupReverb();
 }

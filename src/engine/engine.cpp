@@ -37,14 +37,14 @@ Engine::~Engine()
 
 void Engine::readInputMeters(float* left, float* right)
 {
-    *left = params.meterPeaks.lane[0].exchange(0.0f);
-    *right = params.meterPeaks.lane[1].exchange(0.0f);
+    *left = params.frame.meterPeaks.lane[0].exchange(0.0f);
+    *right = params.frame.meterPeaks.lane[1].exchange(0.0f);
 }
 
 void Engine::readOutputMeters(float* left, float* right)
 {
-    *left = params.meterPeaks.lane[2].exchange(0.0f);
-    *right = params.meterPeaks.lane[3].exchange(0.0f);
+    *left = params.frame.meterPeaks.lane[2].exchange(0.0f);
+    *right = params.frame.meterPeaks.lane[3].exchange(0.0f);
 }
 
 void Engine::restartDelayFade(int32_t tap)
@@ -58,13 +58,13 @@ void Engine::restartDelayFade(int32_t tap)
 // and on the audio thread there is none then.
 void Engine::setupReverb()
 {
-    reverb.setupReverb(reverbAlgorithmFor(params.reverbType.load(), params.reverbVariation.load()),
-                       params.reverbDamping.load());
+    reverb.setupReverb(reverbAlgorithmFor(params.reverb.reverbType.load(), params.reverb.reverbVariation.load()),
+                       params.reverb.reverbDamping.load());
 }
 
 void Engine::setReverbDamping()
 {
-    reverb.setReverbDamping(params.reverbDamping.load());
+    reverb.setReverbDamping(params.reverb.reverbDamping.load());
 }
 
 bool Engine::isReady() const
@@ -84,7 +84,7 @@ void Engine::setSampleRate(float newRate)
 {
     gate.close();
     sampleRateOk.store(false);
-    params.sampleRate.store(newRate);
+    params.frame.sampleRate.store(newRate);
     // An unsupported rate keeps the buffers of the last supported one; blocks pass through.
     if (!isSupportedSampleRate(newRate))
         return;
@@ -92,7 +92,7 @@ void Engine::setSampleRate(float newRate)
     if (!gate.waitUntilIdle())
         return;
     sampleRateOk.store(true);
-    params.lineLength.store(lineLengthFor(newRate));
+    params.frame.lineLength.store(lineLengthFor(newRate));
     reverbBuilt = reverb.allocate(newRate);
     if (!buffers.rebuild(newRate) || !reverbBuilt)
         return;
@@ -105,16 +105,15 @@ void Engine::resume()
     gate.close();
     const bool idle = gate.waitUntilIdle();
 
-    const float hostRate = params.sampleRate.load();
+    const float hostRate = params.frame.sampleRate.load();
     sampleRateOk.store(isSupportedSampleRate(hostRate));
     const float fs = formulaRate(hostRate);
-    const TempoGrid grid = tempoGridFor(fs, params.lineLength.load(), params.tempoBpm.load(), params.noteDivisor.load());
-    storeTempoGrid(params, grid);
+    const TempoGrid grid = tempoGridFor(fs, params.frame.lineLength.load(), params.timing.tempoBpm.load(),
+                                        params.timing.noteDivisor.load());
+    storeTempoGrid(params.timing, grid);
     recomputeTapDelays(grid.noteSamples);
-    params.lfoPhaseStep.store(lfoPhaseStepFor(params.lfoFrequency.load(), fs));
-    const EnvelopeCoefficients envelope = envelopeCoefficientsFor(params.envelopeSpeed.load(), fs);
-    params.envelopeFastCoef.store(envelope.fast);
-    params.envelopeSlowCoef.store(envelope.slow);
+    params.lfo.lfoPhaseStep.store(lfoPhaseStepFor(params.lfo.lfoFrequency.load(), fs));
+    storeEnvelopeCoefficients(params.envelope, params.envelope.envelopeSpeed.load(), fs);
     if (!idle)
         return;
 
@@ -146,10 +145,10 @@ void Engine::setPanic(bool on)
 
 void Engine::resetEngineState()
 {
-    state.resetRunning(limitPhaseOffset(params.lfoPhaseOffset.load()));
+    state.resetRunning(limitPhaseOffset(params.lfo.lfoPhaseOffset.load()));
     reverb.resetState();
     for (int lane = 0; lane < 4; ++lane)
-        params.meterPeaks.store(lane, 0.0f);
+        params.frame.meterPeaks.store(lane, 0.0f);
 }
 
 // On the audio thread in a pass-through block, outside the reverb's block, so the clearing
@@ -164,13 +163,13 @@ void Engine::flushEngine()
 // note count at the current note length.
 void Engine::recomputeTapDelays(float noteSamples)
 {
-    const int32_t lineLength = params.lineLength.load();
-    const bool timeMode = !(params.timingMode.load() > 0.25f);
+    const int32_t lineLength = params.frame.lineLength.load();
+    const bool timeMode = !(params.timing.timingMode.load() > 0.25f);
     for (int tap = 0; tap < kTapCount; ++tap) {
         const int32_t samples =
-            timeMode ? truncateInto(static_cast<float>(lineLength) * params.tapDelay.load(tap), 0, lineLength)
-                     : noteDelaySamples(params.tapDelayNotes.load(tap), noteSamples);
-        params.tapDelaySamples.store(tap, samples);
+            timeMode ? truncateInto(static_cast<float>(lineLength) * params.timing.tapDelay.load(tap), 0, lineLength)
+                     : noteDelaySamples(params.timing.tapDelayNotes.load(tap), noteSamples);
+        params.timing.tapDelaySamples.store(tap, samples);
     }
 }
 

@@ -30,7 +30,7 @@ inline Vec4 raisePeaks(Vec4 peaks, float left, float right)
 void Engine::process(float** inputs, float** outputs, int32_t sampleFrames)
 {
     const int32_t frames = sampleFrames > 0 ? sampleFrames : 0;
-    params.hasProcessed.store(true);
+    params.frame.hasProcessed.store(true);
     Vec4 peaks = Vec4::zero();
 
     if (!gate.enter()) {
@@ -50,12 +50,12 @@ void Engine::process(float** inputs, float** outputs, int32_t sampleFrames)
         snapshotTargets(params, targets);
         takeRequests();
         const bool panic = panicBypass.exchange(false);
-        if (!(params.power.load() > 0.5f) || !sampleRateOk.load() || panic || pushingPreset) {
+        if (!(params.master.power.load() > 0.5f) || !sampleRateOk.load() || panic || pushingPreset) {
             passThrough(inputs, outputs, frames, peaks);
         } else {
-            const TapRoutine routine = params.multiFbActive.load()     ? TapRoutine::kMultiFeedback
-                                       : params.upperTapsActive.load() ? TapRoutine::kEightTaps
-                                                                       : TapRoutine::kFourTaps;
+            const TapRoutine routine = params.routing.multiFbActive.load()      ? TapRoutine::kMultiFeedback
+                                       : params.tapChain.upperTapsActive.load() ? TapRoutine::kEightTaps
+                                                                                : TapRoutine::kFourTaps;
             TapChainBlock block{state, targets, buffers, tables, reverb, inputs, outputs, frames, peaks};
             reverb.beginBlock();
             tapChain(routine, block);
@@ -107,7 +107,7 @@ void Engine::publishPeaks(Vec4 peaks)
     peaks.store(lanes);
     for (int lane = 0; lane < 4; ++lane) {
         if (lanes[lane] > 0.0f)
-            params.meterPeaks.lane[lane].raiseTo(lanes[lane]);
+            params.frame.meterPeaks.lane[lane].raiseTo(lanes[lane]);
     }
 }
 
@@ -159,12 +159,12 @@ bool isSet(float engineValue)
 void Engine::runPrologue(bool pushingPreset, uint32_t generation)
 {
     if (!pushingPreset) {
-        const float timingMode = params.timingMode.load();
+        const float timingMode = params.timing.timingMode.load();
         if (timingMode > 0.9f)
             followHostTempo(generation);
         if (timingMode > 0.25f)
             quantiseNoteDelays(generation);
-        if (isSet(params.lfoSongSync.load()))
+        if (isSet(params.lfo.lfoSongSync.load()))
             lockLfoToSong();
     }
     setReadIndices();
@@ -176,68 +176,62 @@ void Engine::followHostTempo(uint32_t generation)
     if (!hostTempo || host.isPushingPreset())
         return;
     const float tempo = static_cast<float>(*hostTempo);
-    if (tempo == params.lastHostTempo.load())
+    if (tempo == params.timing.lastHostTempo.load())
         return;
-    params.lastHostTempo.store(tempo);
+    params.timing.lastHostTempo.store(tempo);
     if (!isFollowedHostTempo(tempo))
         return;
 
-    params.tempoBpm.store(tempo);
+    params.timing.tempoBpm.store(tempo);
     const float tempoValue = tempoValueFromBpm(tempo);
-    params.tempoValue.store(tempoValue);
+    params.timing.tempoValue.store(tempoValue);
     host.followedHostTempo(tempoValue, generation);
 
-    const float fs = formulaRate(params.sampleRate.load());
-    const TempoGrid grid = tempoGridFor(fs, params.lineLength.load(), tempo, params.noteDivisor.load());
-    storeTempoGrid(params, grid);
+    const float fs = formulaSampleRate(params.frame);
+    const TempoGrid grid = tempoGridFor(fs, params.frame.lineLength.load(), tempo, params.timing.noteDivisor.load());
+    storeTempoGrid(params.timing, grid);
     for (int tap = 0; tap < kTapCount; ++tap)
-        params.tapDelaySamples.store(tap, noteDelaySamples(params.tapDelayNotes.load(tap), grid.noteSamples));
+        params.timing.tapDelaySamples.store(tap,
+                                            noteDelaySamples(params.timing.tapDelayNotes.load(tap), grid.noteSamples));
 
     const float fittingBars = static_cast<float>(grid.barsInLine) + kZoomNoteBase;
-    const float zoom = params.zoomCode.load();
+    const float zoom = params.timing.zoomCode.load();
     if (fittingBars <= zoom && zoom < kZoomWholeLine)
-        params.zoomCode.store(fittingBars);
+        params.timing.zoomCode.store(fittingBars);
 
-    if (isSet(params.lfoNoteSync.load())) {
-        const float rateValue =
-            lfoRateValueForNote(params.lfoNumeratorIndex.load(), params.lfoDenominatorIndex.load(), tempo);
-        const float frequency = lfoFrequencyFor(rateValue);
-        params.lfoRateValue.store(rateValue);
-        params.lfoRateFromNote.store(rateValue);
-        params.lfoFrequency.store(frequency);
-        params.lfoPhaseStep.store(lfoPhaseStepFor(frequency, fs));
-    }
+    if (isSet(params.lfo.lfoNoteSync.load()))
+        storeLfoNoteRate(params.lfo, tempo, fs);
 }
 
 // A note count too long for the whole bars in a line is shortened one note at a time.
 void Engine::quantiseNoteDelays(uint32_t generation)
 {
-    const float fs = formulaRate(params.sampleRate.load());
-    const int32_t lineLength = std::max(params.lineLength.load(), 1);
-    const float noteSamples = params.noteSamples.load();
-    const int32_t wholeBars = clampInt(params.wholeBarsSamples.load(), 0, lineLength);
+    const float fs = formulaSampleRate(params.frame);
+    const int32_t lineLength = std::max(params.frame.lineLength.load(), 1);
+    const float noteSamples = params.timing.noteSamples.load();
+    const int32_t wholeBars = clampInt(params.timing.wholeBarsSamples.load(), 0, lineLength);
 
     for (int tap = 0; tap < kTapCount; ++tap) {
-        int32_t samples = params.tapDelaySamples.load(tap);
+        int32_t samples = params.timing.tapDelaySamples.load(tap);
         if (samples > wholeBars) {
-            const NoteDelay fitted = fitNotesInWholeBars(params.tapDelayNotes.load(tap), noteSamples, wholeBars);
+            const NoteDelay fitted = fitNotesInWholeBars(params.timing.tapDelayNotes.load(tap), noteSamples, wholeBars);
             samples = fitted.samples;
-            params.tapDelayNotes.store(tap, fitted.notes);
-            params.tapDelaySamples.store(tap, samples);
+            params.timing.tapDelayNotes.store(tap, fitted.notes);
+            params.timing.tapDelaySamples.store(tap, samples);
         }
-        params.tapDelayMs.store(tap, roundedDelayMs(samples, fs));
+        params.timing.tapDelayMs.store(tap, roundedDelayMs(samples, fs));
         const float fraction = static_cast<float>(samples) / static_cast<float>(lineLength);
-        params.tapDelayShown.store(tap, fraction);
-        if (params.tapDelay.load(tap) != fraction) {
-            params.tapDelay.store(tap, fraction);
+        params.timing.tapDelayShown.store(tap, fraction);
+        if (params.timing.tapDelay.load(tap) != fraction) {
+            params.timing.tapDelay.store(tap, fraction);
             host.fittedTapDelay(tap, fraction, generation);
         }
     }
 
-    const float fittingBars = static_cast<float>(params.barsInLine.load()) + kZoomNoteBase;
-    const float zoom = params.zoomCode.load();
+    const float fittingBars = static_cast<float>(params.timing.barsInLine.load()) + kZoomNoteBase;
+    const float zoom = params.timing.zoomCode.load();
     if ((zoom < kZoomNoteBase || (fittingBars <= zoom && zoom < kZoomWholeLine)) && zoom != fittingBars)
-        params.zoomCode.store(fittingBars);
+        params.timing.zoomCode.store(fittingBars);
 }
 
 void Engine::lockLfoToSong()
@@ -250,10 +244,11 @@ void Engine::lockLfoToSong()
         return;
     state.lastSongPosition = position;
 
-    const int32_t numerator = kLfoNumerators[clampInt(params.lfoNumeratorIndex.load(), 0, kLastLfoNumeratorIndex)];
-    const float phase = songPositionPhase(position, numerator, params.lfoFrequency.load(), params.tempoBpm.load());
+    const int32_t numerator = kLfoNumerators[clampInt(params.lfo.lfoNumeratorIndex.load(), 0, kLastLfoNumeratorIndex)];
+    const float phase =
+        songPositionPhase(position, numerator, params.lfo.lfoFrequency.load(), params.timing.tempoBpm.load());
     if (std::isfinite(phase))
-        state.lfo.setMainPhase(phase, limitPhaseOffset(params.lfoPhaseOffset.load()));
+        state.lfo.setMainPhase(phase, limitPhaseOffset(params.lfo.lfoPhaseOffset.load()));
 }
 
 // Each tap reads its delay behind the write position, the delay held inside the line.
@@ -261,7 +256,7 @@ void Engine::setReadIndices()
 {
     const int32_t lineLength = buffers.lineLength();
     for (int tap = 0; tap < kTapCount; ++tap) {
-        const int32_t delay = clampInt(params.tapDelaySamples.load(tap), 0, lineLength);
+        const int32_t delay = clampInt(params.timing.tapDelaySamples.load(tap), 0, lineLength);
         const int32_t read = state.writeIndex - delay;
         state.readIndex[tap] = read < 0 ? read + lineLength + 1 : read;
     }

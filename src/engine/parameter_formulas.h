@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine_params.h"
+#include "envelope_params.h"
+#include "lfo_params.h"
 #include "saturating_cast.h"
+#include "timing_params.h"
 
 // LFO note ratios: numerator/denominator of a 4/4 bar. The last denominator index in use is 12.
 constexpr int32_t kLfoNumerators[5] = {1, 2, 3, 4, 8};
@@ -43,7 +45,7 @@ inline TempoGrid tempoGridFor(float sampleRate, int32_t lineLength, float tempoB
     return grid;
 }
 
-inline void storeTempoGrid(EngineParams& p, const TempoGrid& grid)
+inline void storeTempoGrid(TimingParams& p, const TempoGrid& grid)
 {
     p.noteSamples.store(grid.noteSamples);
     p.barSamples.store(grid.barSamples);
@@ -115,6 +117,23 @@ inline float lfoPhaseStepFor(float frequency, float sampleRate)
     return static_cast<float>(double(frequency) * 2.0 * kPi / sampleRate);
 }
 
+// The LFO's frequency and phase step at a kFreqMod value.
+inline void storeLfoRate(LfoParams& lfo, float rateValue, float sampleRate)
+{
+    const float frequency = lfoFrequencyFor(rateValue);
+    lfo.lfoFrequency.store(frequency);
+    lfo.lfoPhaseStep.store(lfoPhaseStepFor(frequency, sampleRate));
+}
+
+// The LFO rate of the note ratio at a tempo: the kFreqMod value, its read-out and the frequency.
+inline void storeLfoNoteRate(LfoParams& lfo, float tempoBpm, float sampleRate)
+{
+    const float rateValue = lfoRateValueForNote(lfo.lfoNumeratorIndex.load(), lfo.lfoDenominatorIndex.load(), tempoBpm);
+    lfo.lfoRateValue.store(rateValue);
+    lfo.lfoRateFromNote.store(rateValue);
+    storeLfoRate(lfo, rateValue, sampleRate);
+}
+
 // Half the angle between the LFO's two outputs, from the kPhaseMod value.
 inline float lfoPhaseOffsetFor(float phaseValue)
 {
@@ -133,4 +152,11 @@ inline EnvelopeCoefficients envelopeCoefficientsFor(float speed, float sampleRat
     const double root2 = std::sqrt(2.0);
     return {static_cast<float>(std::pow(root2, 1.0 / (seconds * sampleRate)) - 1.0),
             static_cast<float>(std::pow(root2, 1.0 / (10.0 * seconds * sampleRate)) - 1.0)};
+}
+
+inline void storeEnvelopeCoefficients(EnvelopeParams& envelope, float speed, float sampleRate)
+{
+    const EnvelopeCoefficients coefficients = envelopeCoefficientsFor(speed, sampleRate);
+    envelope.envelopeFastCoef.store(coefficients.fast);
+    envelope.envelopeSlowCoef.store(coefficients.slow);
 }

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstdint>
 
+constexpr int kTapCount = 8;
+
 template <typename T>
 class Shared {
 public:
@@ -54,7 +56,7 @@ struct alignas(16) SharedLanes {
     }
 };
 
-using TapLanes = SharedLanes<8>;
+using TapLanes = SharedLanes<kTapCount>;
 using MasterLanes = SharedLanes<4>;
 
 template <int N>
@@ -65,6 +67,6 @@ struct SharedInts {
     void store(int i, int32_t v) { lane[i].store(v); }
 };
 
-using TapInts = SharedInts<8>;
+using TapInts = SharedInts<kTapCount>;
 
 static_assert(sizeof(TapLanes) == 32 && alignof(TapLanes) == 16);

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "engine/rate_values.h"
-
 namespace {
 
 bool isHostParameter(int32_t tag)
@@ -29,14 +27,45 @@ int32_t notifiedTag(int32_t tag)
 
 }  // namespace
 
-ParameterModel::ParameterModel(EngineParams& params, ParameterModelHost& modelHost)
-    : engine(params), host(modelHost)
+std::array<ParameterModel::Family, kAllParams> ParameterModel::findOwners()
 {
+    struct Claim {
+        Family family;
+        bool (*converts)(int32_t tag);
+    };
+    static constexpr Claim kClaims[] = {
+        {Family::master, &MasterFamily::converts},       {Family::reverb, &ReverbFamily::converts},
+        {Family::tapChain, &TapChainFamily::converts},   {Family::tapFilter, &TapFilterFamily::converts},
+        {Family::tapDrive, &TapDriveFamily::converts},   {Family::feedbackModule, &FeedbackModuleFamily::converts},
+        {Family::lfo, &LfoFamily::converts},             {Family::envelope, &EnvelopeFamily::converts},
+        {Family::timing, &TimingFamily::converts},       {Family::routing, &RoutingFamily::converts},
+    };
+    std::array<Family, kAllParams> found{};
+    for (int32_t tag = 0; tag < kAllParams; ++tag) {
+        for (const Claim& claim : kClaims) {
+            if (claim.converts(tag)) {
+                found[tag] = claim.family;
+                break;
+            }
+        }
+    }
+    return found;
 }
 
-float ParameterModel::formulaSampleRate() const
+const std::array<ParameterModel::Family, kAllParams> ParameterModel::owners = ParameterModel::findOwners();
+
+// The families that call others are built after them: the reverb calls the master, the timing
+// calls the LFO.
+ParameterModel::ParameterModel(EngineParams& params, ParameterModelHost& modelHost)
+    : frame(params.frame), host(modelHost), master(params.master, params.reverb, params.requests),
+      reverb(params.reverb, master, host), tapChain(params.tapChain, hostView, *this),
+      tapFilter(params.tapFilter, params.requests, host), tapDrive(params.tapDrive),
+      feedbackModule(params.feedbackModule, params.requests, host),
+      lfo(params.lfo, params.timing, params.frame, params.requests, host, *this),
+      envelope(params.envelope, params.frame),
+      timing(params.timing, params.frame, params.requests, lfo, host, *this),
+      routing(params.routing, params.tapChain, params.timing, host, *this)
 {
-    return formulaRate(engine.sampleRate.load());
 }
 
 void ParameterModel::endLearnSilently()
@@ -53,7 +82,7 @@ void ParameterModel::applyParameter(int32_t tag, float value)
     dirty.store(true);
     host.notifyEditor(kMIDILearnZeqNimbar, 0.0f);
     if (isHostParameter(tag))
-        params[tag].store(value);
+        hostView.store(tag, value);
 
     const Conversion conversion = convert(tag, value);
     // Set again now that the engine values are written: a host-view copy that ran during the
@@ -63,30 +92,22 @@ void ParameterModel::applyParameter(int32_t tag, float value)
         return;
 
     host.notifyEditor(notifiedTag(tag), value);
-    if (pushing()) {
+    if (host.isPushingPreset()) {
         host.invalidateZoomPoll();
         return;
     }
     storeBack();
 }
 
-ParameterModel::Conversion ParameterModel::convert(int32_t tag, float v)
+Conversion ParameterModel::convert(int32_t tag, float v)
 {
-    using Family = Conversion (ParameterModel::*)(int32_t, float);
-    static constexpr Family kFamilies[] = {
-        &ParameterModel::applyMasterOrReverb, &ParameterModel::applyTapChain,       &ParameterModel::applyTapFilter,
-        &ParameterModel::applyTapDrive,       &ParameterModel::applyFeedbackModule, &ParameterModel::applyModulation,
-        &ParameterModel::applyTiming,         &ParameterModel::applyRouting,
-    };
-    for (Family family : kFamilies) {
-        const Conversion conversion = (this->*family)(tag, v);
-        if (conversion != Conversion::notMine)
-            return conversion;
-    }
+    Conversion conversion = Conversion::done;
+    if (callOwner(*this, tag, [&](auto& family) { conversion = family.apply(tag, v); }))
+        return conversion;
     switch (tag) {
     case kMeterMode:
-        engine.meterMode.store(v);
-        engine.meterPeaks.fill(0.0f);
+        frame.meterMode.store(v);
+        frame.meterPeaks.fill(0.0f);
         break;
     case kMIDILearnZeqNimbar:
         learn.store(v);

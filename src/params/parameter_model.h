@@ -1,15 +1,31 @@
 // Every value that reaches the effect - from the host, the editor, MIDI or a preset push -
 // becomes engine values here; the host view and the read-outs are answered from here.
 //
+// The model routes each tag to the parameter family that owns it and runs the frame around the
+// conversion. The families write their own engine section; what one does to another goes through
+// the calls wired here.
+//
 // applyParameter may run on the host's, the GUI and the audio thread at once: every field it
 // writes is a relaxed atomic, nothing here locks, and ghost tags recurse on the caller's thread.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/engine_params.h"
+#include "envelope_family.h"
+#include "feedback_module_family.h"
+#include "host_view.h"
+#include "lfo_family.h"
+#include "master_family.h"
 #include "model/param_tag.h"
 #include "parameter_model_host.h"
+#include "reverb_family.h"
+#include "routing_family.h"
+#include "tap_chain_family.h"
+#include "tap_drive_family.h"
+#include "tap_filter_family.h"
+#include "timing_family.h"
 
 class ParameterModel {
 public:
@@ -38,82 +54,56 @@ public:
     void setLastMidiTick(uint32_t tick) { midiTick.store(tick); }
 
 private:
-    // What a family's conversion made of the call.
-    enum class Conversion { notMine, done, endsWithoutStoreBack };
+    enum class Family : uint8_t {
+        none, master, reverb, tapChain, tapFilter, tapDrive, feedbackModule, lfo, envelope, timing, routing
+    };
+    // The family that converts each tag below kAllParams, found once from what each family claims.
+    static std::array<Family, kAllParams> findOwners();
+    static const std::array<Family, kAllParams> owners;
+
+    // Calls call(family) with the family that converts tag; false when no family does.
+    template <typename Model, typename Call>
+    static bool callOwner(Model& model, int32_t tag, Call&& call);
 
     Conversion convert(int32_t tag, float v);
     void storeBack();
-    bool pushing() const { return host.isPushingPreset(); }
-    float hostView(int32_t tag) const { return params[tag].load(); }
     float readOut(int32_t tag) const;
-    // The sample rate the formulas use: the engine's stand-in when the host set no usable rate.
-    float formulaSampleRate() const;
 
-    // Master section and reverb.
-    Conversion applyMasterOrReverb(int32_t tag, float v);
-    void publishMasterTargets();
-    void applyOutputGains();
-    void applyReverbSendRule(int tap);
-
-    // Tap chain: on/off, gain, width, balance, link, tap pad.
-    Conversion applyTapChain(int32_t tag, float v);
-    void applyTapOnOff(int tap, float v);
-    void applyTapWidth(int tap, float v);
-    void applyTapPan(int tap, float v);
-
-    // Tap filters, their cutoff modulation and the tap drive.
-    Conversion applyTapFilter(int32_t tag, float v);
-    void applyTapFilterType(int tap, float v);
-    void applyTapFilterGain(int tap, float v);
-    void applyTapModDepths(int tap);
-    Conversion applyTapDrive(int32_t tag, float v);
-    void applyTapDriveWeights(int tap);
-
-    // Master feedback module.
-    Conversion applyFeedbackModule(int32_t tag, float v);
-    void applyFeedbackFilterType(float v);
-    void applyFeedbackFilterQ();
-    void applyFeedbackModDepths();
-
-    // LFO and envelope follower.
-    Conversion applyModulation(int32_t tag, float v);
-    void applyLfoWave();
-    void applyLfoRatioChange();
-    void applyLfoFrequency(float rateValue);
-    // The LFO rate of the note ratio at the current tempo (also after tempo and mode changes).
-    void applyLfoNoteRate();
-
-    // Tempo, notes, zoom and tap delays.
-    Conversion applyTiming(int32_t tag, float v);
-    void applyTimingMode(float v);
-    Conversion applyTempo(float v);
-    void applyNote(float v);
-    void applyTapDelay(int tap, float v);
-    void applyDelayArrow(int tap, bool up);
-    void queryHostTempo();
-    void applyTempoGrid();
-    void quantiseTap(int tap);
-    void quantiseAllTaps();
-    void convertZoomToNotes();
-    void convertZoomToTime();
-    void storeTapDelay(int tap, int32_t samples, int32_t notes, int32_t ms);
-
-    // Feedback routing.
-    Conversion applyRouting(int32_t tag, float v);
-    void applyFeedbackPost(int tap, float v);
-    void applyTapToFeedback(int tap, float v);
-    void applyFeedbackMode(float v);
-    void applyFeedbackSelect(float v);
-    void applyFeedbackActive(float v);
-    FeedbackSource sourceRuleFor(int tap);
-    void updateFeedbackGains();
-    void updateFirstFeedbackTap();
-
-    EngineParams& engine;
+    EngineFrame& frame;
     ParameterModelHost& host;
-    Shared<float> params[kNumParams];
+    HostView hostView;
     Shared<bool> dirty{true};
     Shared<float> learn;
     Shared<int32_t> controller{128};
     Shared<uint32_t> midiTick;
+
+    MasterFamily master;
+    ReverbFamily reverb;
+    TapChainFamily tapChain;
+    TapFilterFamily tapFilter;
+    TapDriveFamily tapDrive;
+    FeedbackModuleFamily feedbackModule;
+    LfoFamily lfo;
+    EnvelopeFamily envelope;
+    TimingFamily timing;
+    RoutingFamily routing;
 };
+
+template <typename Model, typename Call>
+bool ParameterModel::callOwner(Model& model, int32_t tag, Call&& call)
+{
+    switch (tag >= 0 && tag < kAllParams ? owners[tag] : Family::none) {
+    case Family::master: call(model.master); return true;
+    case Family::reverb: call(model.reverb); return true;
+    case Family::tapChain: call(model.tapChain); return true;
+    case Family::tapFilter: call(model.tapFilter); return true;
+    case Family::tapDrive: call(model.tapDrive); return true;
+    case Family::feedbackModule: call(model.feedbackModule); return true;
+    case Family::lfo: call(model.lfo); return true;
+    case Family::envelope: call(model.envelope); return true;
+    case Family::timing: call(model.timing); return true;
+    case Family::routing: call(model.routing); return true;
+    case Family::none: break;
+    }
+    return false;
+}

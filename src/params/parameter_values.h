@@ -1,11 +1,11 @@
-// Small conversions every parameter family uses: switches, per-tap tags, decibels.
+// Small conversions the parameter families share: switches, per-tap tags, gains, decibels, knobs.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 
-#include "engine/engine_params.h"
 #include "engine/saturating_cast.h"
+#include "engine/shared_value.h"
 
 // A switch is on above 0.5; exactly 0.5 is off.
 inline float onOffValue(float v)
@@ -17,6 +17,19 @@ inline float onOffValue(float v)
 inline bool isTapTag(int32_t tag, int32_t first)
 {
     return tag >= first && tag < first + kTapCount;
+}
+
+// 0.5 is unity gain, 1.0 is +12 dB.
+inline float squaredGain(float v)
+{
+    const float x = unitValue(v);
+    return 4.0f * x * x;
+}
+
+// v rounded to the nearest multiple of 1/steps.
+inline float quantised(float v, double steps)
+{
+    return static_cast<float>(std::floor(steps * double(v) + 0.5) / steps);
 }
 
 inline float decibelsToGain(double decibels)
@@ -35,4 +48,22 @@ inline float driveCurve(float v)
 {
     const double x = unitValue(v);
     return static_cast<float>(x <= 0.5 ? std::pow(10.0, 2.0 - 4.0 * x) : std::pow(10.0, 1.0 - 2.0 * x));
+}
+
+// Depth knob 0..1 to a modulation depth of -1..1.
+inline float modulationDepth(float v)
+{
+    return 2.0f * unitValue(v) - 1.0f;
+}
+
+// A filter's modulation depth split between the LFO and the envelope by the source knob.
+struct ModulationDepths {
+    float lfo;
+    float envelope;
+};
+
+inline ModulationDepths modulationDepthsFor(float sourceValue, float depth)
+{
+    const float source = unitValue(sourceValue);
+    return {(1.0f - source) * depth, source * depth};
 }

@@ -309,8 +309,8 @@ void ZeqNimbar::getParameterDisplay(int32_t index, char* text)
 void ZeqNimbar::formatDelayMs(float fraction, char* text, int16_t decimals)
 {
     // The engine's copies of line length and rate: atomics, as any thread may ask for a text.
-    formatDelayMilliseconds(fraction, static_cast<float>(engineState.lineLength.load()),
-                            engineState.sampleRate.load(), text, decimals);
+    formatDelayMilliseconds(fraction, static_cast<float>(engineState.frame.lineLength.load()),
+                            engineState.frame.sampleRate.load(), text, decimals);
 }
 
 void ZeqNimbar::formatGainDb(float gain, char* text, int16_t decimals)

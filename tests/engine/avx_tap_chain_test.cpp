@@ -25,44 +25,44 @@ void configure(EngineRig& rig, const ChainCase& c)
 {
     EngineParams& p = *rig.params;
     setQuietMix(p);
-    p.masterTargets.store(2, 0.4f);
+    p.master.masterTargets.store(2, 0.4f);
     for (int tap = 0; tap < c.taps; ++tap) {
         playTap(p, tap, tap == 2 ? 0 : 700 + 1300 * tap);
-        p.tapGains.store(tap, 0.3f + 0.05f * tap);
+        p.tapChain.tapGains.store(tap, 0.3f + 0.05f * tap);
         setTapFilter(p, tap, tap % 9, 300.0f + 900.0f * tap, 0.8f + 0.3f * tap, 1.5f);
         setTapDrive(p, tap, tap % 2 == 0, 0.6f);
-        p.tapFeedbackGains.store(tap, 0.25f);
-        p.tapFeedbackSource.store(tap, tap % 3 == 0 ? kFeedbackPost : kFeedbackPre);
-        p.tapLfoDepth.store(tap, 0.4f);
-        p.tapEnvDepth.store(tap, 0.3f);
-        p.tapLfoSource.store(tap, tap % 2);
-        p.tapSendGains.store(tap, 0.3f);
+        p.routing.tapFeedbackGains.store(tap, 0.25f);
+        p.routing.tapFeedbackSource.store(tap, tap % 3 == 0 ? kFeedbackPost : kFeedbackPre);
+        p.tapFilter.tapLfoDepth.store(tap, 0.4f);
+        p.tapFilter.tapEnvDepth.store(tap, 0.3f);
+        p.tapFilter.tapLfoSource.store(tap, tap % 2);
+        p.reverb.tapSendGains.store(tap, 0.3f);
     }
-    p.multiFbActive.store(c.multiFeedback);
+    p.routing.multiFbActive.store(c.multiFeedback);
     setLfo(p, kWaveTriangle, 2.5f, rig.rate(), 0.5f);
-    p.envelopeSource.store(c.envelopeFrom);
-    p.envelopeFastCoef.store(0.003f);
-    p.envelopeSlowCoef.store(0.0003f);
+    p.envelope.envelopeSource.store(c.envelopeFrom);
+    p.envelope.envelopeFastCoef.store(0.003f);
+    p.envelope.envelopeSlowCoef.store(0.0003f);
     if (c.filterType >= 0) {
-        p.masterFeedbackSource.store(kMasterFromSelectedTap);
-        p.feedbackSourceTap.store(1);
-        p.feedbackActive.store(1.0f);
-        p.feedbackGains.fill(0.6f);
-        p.feedbackFilterOn.store(1.0f);
-        p.feedbackFilterType.store(c.filterType);
-        p.feedbackFilterQ.fill(0.7f);
-        p.feedbackCutoff.store(1500.0f);
-        p.feedbackLfoDepth.store(0.3f);
-        p.feedbackDriveOn.store(1.0f);
-        p.feedbackDriveCurve.fill(0.8f);
+        p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
+        p.routing.feedbackSourceTap.store(1);
+        p.routing.feedbackActive.store(1.0f);
+        p.feedbackModule.feedbackGains.fill(0.6f);
+        p.feedbackModule.feedbackFilterOn.store(1.0f);
+        p.feedbackModule.feedbackFilterType.store(c.filterType);
+        p.feedbackModule.feedbackFilterQ.fill(0.7f);
+        p.feedbackModule.feedbackCutoff.store(1500.0f);
+        p.feedbackModule.feedbackLfoDepth.store(0.3f);
+        p.feedbackModule.feedbackDriveOn.store(1.0f);
+        p.feedbackModule.feedbackDriveCurve.fill(0.8f);
     }
     if (c.reverb >= 0) {
-        p.reverbActive.store(1.0f);
-        p.reverbOutMode.store(c.reverbOut ? 1.0f : 0.0f);
-        p.reverbType.store(c.reverb % 2 ? 1.0f : 0.0f);
-        p.reverbVariation.store(c.reverb >= 2 ? 1.0f : 0.0f);
-        p.reverbDamping.store(0.4f);
-        p.masterTargets.store(3, 0.5f);
+        p.reverb.reverbActive.store(1.0f);
+        p.reverb.reverbOutMode.store(c.reverbOut ? 1.0f : 0.0f);
+        p.reverb.reverbType.store(c.reverb % 2 ? 1.0f : 0.0f);
+        p.reverb.reverbVariation.store(c.reverb >= 2 ? 1.0f : 0.0f);
+        p.reverb.reverbDamping.store(0.4f);
+        p.master.masterTargets.store(3, 0.5f);
         rig.engine->setupReverb();
     }
 }
@@ -86,9 +86,9 @@ StereoBuffer play(EngineRig& rig)
     const StereoBuffer input = noise(22050);
     StereoBuffer out = rig.process(input);
     EngineParams& p = *rig.params;
-    p.tapGains.store(0, 0.9f);
-    p.tapFilterGain.store(3, 3.0f);
-    p.tapBalanceTargetLeft.store(1, 0.2f);
+    p.tapChain.tapGains.store(0, 0.9f);
+    p.tapFilter.tapFilterGain.store(3, 3.0f);
+    p.tapChain.tapBalanceTargetLeft.store(1, 0.2f);
     const StereoBuffer more = rig.process(input);
     out.left.insert(out.left.end(), more.left.begin(), more.left.end());
     out.right.insert(out.right.end(), more.right.begin(), more.right.end());

@@ -14,8 +14,8 @@ protected:
     void SetUp() override
     {
         setQuietMix(p);
-        p.tempoBpm.store(120.0f);
-        p.noteDivisor.store(16);
+        p.timing.tempoBpm.store(120.0f);
+        p.timing.noteDivisor.store(16);
         rig.engine->resume();
         rig.host.timeInfo.flags = kVstTempoValid | kVstPpqPosValid;
         rig.host.timeInfo.tempo = 120.0;
@@ -29,28 +29,28 @@ protected:
 
 TEST_F(Prologue, SyncFollowsTheHostTempoInItsRange)
 {
-    p.timingMode.store(kTimingSync);
-    p.tapDelayNotes.store(0, 4);
+    p.timing.timingMode.store(kTimingSync);
+    p.timing.tapDelayNotes.store(0, 4);
 
     rig.host.timeInfo.tempo = 29.9;
     block();
-    EXPECT_FLOAT_EQ(p.lastHostTempo.load(), 29.9f);
-    EXPECT_EQ(p.tempoBpm.load(), 120.0f);
+    EXPECT_FLOAT_EQ(p.timing.lastHostTempo.load(), 29.9f);
+    EXPECT_EQ(p.timing.tempoBpm.load(), 120.0f);
 
     rig.host.timeInfo.tempo = 30.0;
     block();
-    EXPECT_EQ(p.tempoBpm.load(), 30.0f);
-    EXPECT_EQ(p.tempoValue.load(), 0.0f);
-    EXPECT_FLOAT_EQ(p.noteSamples.load(), 44100.0f * 240 / (16 * 30));
-    EXPECT_EQ(p.tapDelaySamples.load(0), 4 * 22050);
+    EXPECT_EQ(p.timing.tempoBpm.load(), 30.0f);
+    EXPECT_EQ(p.timing.tempoValue.load(), 0.0f);
+    EXPECT_FLOAT_EQ(p.timing.noteSamples.load(), 44100.0f * 240 / (16 * 30));
+    EXPECT_EQ(p.timing.tapDelaySamples.load(0), 4 * 22050);
     ASSERT_FALSE(rig.host.stores.empty());
     EXPECT_EQ(rig.host.stores[0].index, kCurrentTempo);
     EXPECT_EQ(rig.host.stores[0].value, 0.0f);
 
     rig.host.timeInfo.tempo = 320.0;
     block();
-    EXPECT_EQ(p.tempoValue.load(), 0.90625f);
-    EXPECT_EQ(p.tapDelaySamples.load(0), 4 * static_cast<int32_t>(44100.0f * 240 / (16 * 320)));
+    EXPECT_EQ(p.timing.tempoValue.load(), 0.90625f);
+    EXPECT_EQ(p.timing.tapDelaySamples.load(0), 4 * static_cast<int32_t>(44100.0f * 240 / (16 * 320)));
 
     // The same tempo again recomputes nothing and stores nothing.
     rig.host.stores.clear();
@@ -60,14 +60,14 @@ TEST_F(Prologue, SyncFollowsTheHostTempoInItsRange)
 
 TEST_F(Prologue, NoTempoWithoutTheValidFlagOrAnAnswer)
 {
-    p.timingMode.store(kTimingSync);
+    p.timing.timingMode.store(kTimingSync);
     rig.host.timeInfo.tempo = 90.0;
     rig.host.timeInfo.flags = kVstPpqPosValid;
     block();
     rig.host.answersTime = false;
     block();
-    EXPECT_EQ(p.tempoBpm.load(), 120.0f);
-    EXPECT_EQ(p.lastHostTempo.load(), 120.0f);
+    EXPECT_EQ(p.timing.tempoBpm.load(), 120.0f);
+    EXPECT_EQ(p.timing.lastHostTempo.load(), 120.0f);
 }
 
 TEST_F(Prologue, TimeModeAsksTheHostNothing)
@@ -78,21 +78,21 @@ TEST_F(Prologue, TimeModeAsksTheHostNothing)
 
 TEST_F(Prologue, NoteDelaysTooLongForTheLineShortenNoteByNote)
 {
-    p.timingMode.store(kTimingNote);
-    p.tapDelayNotes.store(0, 70);  // 70 sixteenths at 120 BPM: 385875 samples, beyond 352800
-    p.tapDelaySamples.store(0, 385875);
-    p.tapDelayNotes.store(1, 3);
-    p.tapDelaySamples.store(1, 16537);
-    p.tapDelay.store(1, 16537.0f / 352800.0f);
-    p.zoomCode.store(2.0f);  // a millisecond range
+    p.timing.timingMode.store(kTimingNote);
+    p.timing.tapDelayNotes.store(0, 70);  // 70 sixteenths at 120 BPM: 385875 samples, beyond 352800
+    p.timing.tapDelaySamples.store(0, 385875);
+    p.timing.tapDelayNotes.store(1, 3);
+    p.timing.tapDelaySamples.store(1, 16537);
+    p.timing.tapDelay.store(1, 16537.0f / 352800.0f);
+    p.timing.zoomCode.store(2.0f);  // a millisecond range
     block();
-    EXPECT_EQ(p.tapDelayNotes.load(0), 64);
-    EXPECT_EQ(p.tapDelaySamples.load(0), 352800);
-    EXPECT_EQ(p.tapDelayMs.load(0), 8000);
-    EXPECT_EQ(p.tapDelay.load(0), 1.0f);
-    EXPECT_EQ(p.tapDelayShown.load(0), 1.0f);
-    EXPECT_EQ(p.tapDelayMs.load(1), 375);
-    EXPECT_EQ(p.zoomCode.load(), 10.0f);  // four whole bars fit
+    EXPECT_EQ(p.timing.tapDelayNotes.load(0), 64);
+    EXPECT_EQ(p.timing.tapDelaySamples.load(0), 352800);
+    EXPECT_EQ(p.timing.tapDelayMs.load(0), 8000);
+    EXPECT_EQ(p.timing.tapDelay.load(0), 1.0f);
+    EXPECT_EQ(p.timing.tapDelayShown.load(0), 1.0f);
+    EXPECT_EQ(p.timing.tapDelayMs.load(1), 375);
+    EXPECT_EQ(p.timing.zoomCode.load(), 10.0f);  // four whole bars fit
     ASSERT_EQ(rig.host.stores.size(), 1u);  // tap 2 kept its value: stored only what changed
     EXPECT_EQ(rig.host.stores[0].index, kDelayTimeTap0);
     EXPECT_EQ(rig.host.stores[0].value, 1.0f);
@@ -124,22 +124,22 @@ TEST_F(Prologue, NeverStoresAcrossAPresetSelection)
     Engine engine(p, host, 0x8840);
     engine.setSampleRate(44100.0f);
     engine.resume();
-    p.timingMode.store(kTimingSync);
-    p.tapDelayNotes.store(0, 2);
+    p.timing.timingMode.store(kTimingSync);
+    p.timing.tapDelayNotes.store(0, 2);
     StereoBuffer in(32);
     StereoBuffer out(32);
     float* ins[2] = {in.left.data(), in.right.data()};
     float* outs[2] = {out.left.data(), out.right.data()};
     engine.process(ins, outs, 32);
-    EXPECT_EQ(p.tempoBpm.load(), 100.0f);
+    EXPECT_EQ(p.timing.tempoBpm.load(), 100.0f);
     EXPECT_TRUE(host.stores.empty());
     EXPECT_GT(host.staleStores, 0);
 }
 
 TEST_F(Prologue, APresetPushPassesThroughAndAsksNothing)
 {
-    p.timingMode.store(kTimingSync);
-    p.lfoSongSync.store(1.0f);
+    p.timing.timingMode.store(kTimingSync);
+    p.lfo.lfoSongSync.store(1.0f);
     rig.host.pushing = true;
     StereoBuffer in(64);
     in.left[3] = 0.5f;
@@ -157,12 +157,12 @@ TEST_F(Prologue, SongPositionSetsTheLfoPhase)
     setQuietMix(p);
     playTap(p, 0, 0);
     setTapFilter(p, 0, kFilterLowpass, 1000.0f, 0.70794576f, 1.0f);
-    p.tapLfoDepth.store(0, 1.0f);
-    p.lfoWave.store(kWaveSquare);
-    p.lfoFrequency.store(2.0f);
-    p.lfoPhaseStep.store(0.0f);  // the phase moves only by the lock
-    p.lfoSongSync.store(1.0f);
-    p.lfoNumeratorIndex.store(0);
+    p.tapFilter.tapLfoDepth.store(0, 1.0f);
+    p.lfo.lfoWave.store(kWaveSquare);
+    p.lfo.lfoFrequency.store(2.0f);
+    p.lfo.lfoPhaseStep.store(0.0f);  // the phase moves only by the lock
+    p.lfo.lfoSongSync.store(1.0f);
+    p.lfo.lfoNumeratorIndex.store(0);
 
     // A 4 kHz tone through the low-pass: near unity with the cutoff up at 8 kHz, nearly nothing
     // with it down at 125 Hz.

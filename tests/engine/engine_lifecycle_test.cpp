@@ -71,7 +71,7 @@ TEST_F(Lifecycle, ConstructedWithoutARatePassesThrough)
     EXPECT_FALSE(engine->isReady());
     EXPECT_TRUE(engine->isSampleRateOk());
     EXPECT_TRUE(passesThrough());
-    EXPECT_TRUE(params->hasProcessed.load());
+    EXPECT_TRUE(params->frame.hasProcessed.load());
 }
 
 TEST_F(Lifecycle, ASupportedRateMakesItReadyBeforeResume)
@@ -80,8 +80,8 @@ TEST_F(Lifecycle, ASupportedRateMakesItReadyBeforeResume)
     engine->setSampleRate(48000.0f);
     EXPECT_TRUE(engine->isReady());
     EXPECT_TRUE(engine->isSampleRateOk());
-    EXPECT_EQ(params->lineLength.load(), 384000);
-    EXPECT_EQ(params->sampleRate.load(), 48000.0f);
+    EXPECT_EQ(params->frame.lineLength.load(), 384000);
+    EXPECT_EQ(params->frame.sampleRate.load(), 48000.0f);
     EXPECT_FALSE(passesThrough());
 }
 
@@ -104,8 +104,8 @@ TEST_P(UnsupportedRate, KeepsTheOldBuffersAndPassesThrough)
     engine->setSampleRate(rate);
     EXPECT_FALSE(engine->isReady());
     EXPECT_FALSE(engine->isSampleRateOk());
-    EXPECT_EQ(params->sampleRate.load(), rate);
-    EXPECT_EQ(params->lineLength.load(), 352800);
+    EXPECT_EQ(params->frame.sampleRate.load(), rate);
+    EXPECT_EQ(params->frame.lineLength.load(), 352800);
     EXPECT_TRUE(passesThrough());
 
     // With the old buffers in place resume makes it ready, yet the rate still keeps it out.
@@ -124,38 +124,38 @@ INSTANTIATE_TEST_SUITE_P(Rates, UnsupportedRate, ::testing::Values(44099.9f, 192
 TEST_F(Lifecycle, ResumeSetsTheRateValuesAndTheTempoGrid)
 {
     engine->setSampleRate(44100.0f);
-    params->tempoBpm.store(120.0f);
-    params->noteDivisor.store(16);
-    params->lfoFrequency.store(1.0f);
-    params->envelopeSpeed.store(0.31622776f);
+    params->timing.tempoBpm.store(120.0f);
+    params->timing.noteDivisor.store(16);
+    params->lfo.lfoFrequency.store(1.0f);
+    params->envelope.envelopeSpeed.store(0.31622776f);
     engine->resume();
-    EXPECT_FLOAT_EQ(params->noteSamples.load(), 5512.5f);
-    EXPECT_EQ(params->barsInLine.load(), 4);
-    EXPECT_EQ(params->wholeBarsSamples.load(), 352800);
-    EXPECT_NEAR(params->lfoPhaseStep.load(), 2.0 * 3.14159265 / 44100.0, 1e-9);
+    EXPECT_FLOAT_EQ(params->timing.noteSamples.load(), 5512.5f);
+    EXPECT_EQ(params->timing.barsInLine.load(), 4);
+    EXPECT_EQ(params->timing.wholeBarsSamples.load(), 352800);
+    EXPECT_NEAR(params->lfo.lfoPhaseStep.load(), 2.0 * 3.14159265 / 44100.0, 1e-9);
     const double t = 0.114317;  // (0.968 v + 0.032)^2 seconds
-    EXPECT_NEAR(params->envelopeFastCoef.load(), std::pow(std::sqrt(2.0), 1.0 / (44100.0 * t)) - 1.0, 1e-8);
-    EXPECT_NEAR(params->envelopeSlowCoef.load(), std::pow(std::sqrt(2.0), 1.0 / (441000.0 * t)) - 1.0, 1e-9);
+    EXPECT_NEAR(params->envelope.envelopeFastCoef.load(), std::pow(std::sqrt(2.0), 1.0 / (44100.0 * t)) - 1.0, 1e-8);
+    EXPECT_NEAR(params->envelope.envelopeSlowCoef.load(), std::pow(std::sqrt(2.0), 1.0 / (441000.0 * t)) - 1.0, 1e-9);
 }
 
 TEST_F(Lifecycle, ResumeKeepsTimeDelaysAndRebuildsNoteDelays)
 {
     engine->setSampleRate(44100.0f);
-    params->tempoBpm.store(120.0f);
-    params->noteDivisor.store(16);
+    params->timing.tempoBpm.store(120.0f);
+    params->timing.noteDivisor.store(16);
     // Tap 1: 250 ms in TIME mode, though its note count says otherwise.
-    params->tapDelay.store(0, 11025.0f / 352800.0f);
-    params->tapDelayNotes.store(0, 3);
+    params->timing.tapDelay.store(0, 11025.0f / 352800.0f);
+    params->timing.tapDelayNotes.store(0, 3);
     // Tap 2: beyond the line.
-    params->tapDelay.store(1, 1.5f);
-    params->timingMode.store(kTimingTime);
+    params->timing.tapDelay.store(1, 1.5f);
+    params->timing.timingMode.store(kTimingTime);
     engine->resume();
-    EXPECT_EQ(params->tapDelaySamples.load(0), 11025);
-    EXPECT_EQ(params->tapDelaySamples.load(1), 352800);
+    EXPECT_EQ(params->timing.tapDelaySamples.load(0), 11025);
+    EXPECT_EQ(params->timing.tapDelaySamples.load(1), 352800);
 
-    params->timingMode.store(kTimingNote);
+    params->timing.timingMode.store(kTimingNote);
     engine->resume();
-    EXPECT_EQ(params->tapDelaySamples.load(0), 16537);  // trunc(3 x 5512.5)
+    EXPECT_EQ(params->timing.tapDelaySamples.load(0), 16537);  // trunc(3 x 5512.5)
 }
 
 TEST_F(Lifecycle, SuspendSilencesTheLinesUntilResume)
@@ -211,7 +211,7 @@ TEST_F(Lifecycle, PowerOffPassesThroughAndFlushesOnce)
     engine->resume();
     ASSERT_FALSE(passesThrough(0.9f));
 
-    params->power.store(0.0f);
+    params->master.power.store(0.0f);
     params->requests.flushPending.store(true);
     EXPECT_TRUE(passesThrough(0.75f));
     EXPECT_FALSE(params->requests.flushPending.load());
@@ -221,7 +221,7 @@ TEST_F(Lifecycle, PowerOffPassesThroughAndFlushesOnce)
     EXPECT_FLOAT_EQ(left, 0.75f);  // the louder peak went with the flush
     EXPECT_TRUE(passesThrough());
 
-    params->power.store(1.0f);
+    params->master.power.store(1.0f);
     EXPECT_FALSE(passesThrough());
 }
 
@@ -234,9 +234,9 @@ TEST_F(Lifecycle, PassThroughKeepsOlderAudioInTheLines)
     run(StereoBuffer(22050));  // the smoothed gains reach their targets
 
     const StereoBuffer first = run(impulse(100, 0));  // written while processing
-    params->power.store(0.0f);
+    params->master.power.store(0.0f);
     const StereoBuffer passed = run(impulse(100, 50));  // arrives while passing through
-    params->power.store(1.0f);
+    params->master.power.store(1.0f);
     const StereoBuffer later = run(StereoBuffer(1800));
     EXPECT_EQ(passed.left[50], 1.0f);
     EXPECT_NEAR(later.left[1000 - 200], 1.0f, 5e-4f);
@@ -247,7 +247,7 @@ TEST_F(Lifecycle, MetersKeepThePeakUntilRead)
 {
     engine->setSampleRate(44100.0f);
     engine->resume();
-    params->power.store(0.0f);
+    params->master.power.store(0.0f);
     ASSERT_TRUE(passesThrough());
     float left = 0.0f;
     float right = 0.0f;

@@ -30,77 +30,77 @@ void EngineRig::settle(double seconds)
 
 void setQuietMix(EngineParams& p)
 {
-    p.power.store(1.0f);
-    p.masterTargets.store(0, 1.0f);  // input gain
-    p.masterTargets.store(1, 1.0f);  // wet
-    p.masterTargets.store(2, 0.0f);  // dry
-    p.masterTargets.store(3, 0.0f);  // reverb amount
-    p.tapOn.fill(0.0f);
-    p.tapOnGains.fill(0.0f);
-    p.upperTapsActive.store(false);
-    p.multiFbActive.store(false);
-    p.tapGains.fill(1.0f);
-    p.tapWidthDirect.fill(2.0f);
-    p.tapWidthCross.fill(0.0f);
-    p.tapBalanceTargetLeft.fill(0.5f);
-    p.tapBalanceTargetRight.fill(0.5f);
-    p.tapSendGains.fill(0.0f);
-    p.tapKeepGains.fill(1.0f);
-    p.tapFilterWet.fill(0.0f);
-    p.tapFilterDry.fill(1.0f);
-    p.tapCutoff.fill(1000.0f);
-    p.tapFilterQ.fill(0.70710677f);
-    p.tapFilterGain.fill(1.0f);
-    p.tapFilterRootGain.fill(std::sqrt(2.0f));
-    p.tapLfoDepth.fill(0.0f);
-    p.tapEnvDepth.fill(0.0f);
-    p.tapDriveCurve.fill(1.0f);
-    p.tapDrivePreWet.fill(0.0f);
-    p.tapDrivePreDry.fill(1.0f);
-    p.tapDrivePostWet.fill(0.0f);
-    p.tapDrivePostDry.fill(1.0f);
-    p.lfoWave.store(kWaveOff);
-    p.reverbActive.store(0.0f);
-    p.timingMode.store(kTimingTime);
+    p.master.power.store(1.0f);
+    p.master.masterTargets.store(0, 1.0f);  // input gain
+    p.master.masterTargets.store(1, 1.0f);  // wet
+    p.master.masterTargets.store(2, 0.0f);  // dry
+    p.master.masterTargets.store(3, 0.0f);  // reverb amount
+    p.tapChain.tapOn.fill(0.0f);
+    p.tapChain.tapOnGains.fill(0.0f);
+    p.tapChain.upperTapsActive.store(false);
+    p.routing.multiFbActive.store(false);
+    p.tapChain.tapGains.fill(1.0f);
+    p.tapChain.tapWidthDirect.fill(2.0f);
+    p.tapChain.tapWidthCross.fill(0.0f);
+    p.tapChain.tapBalanceTargetLeft.fill(0.5f);
+    p.tapChain.tapBalanceTargetRight.fill(0.5f);
+    p.reverb.tapSendGains.fill(0.0f);
+    p.reverb.tapKeepGains.fill(1.0f);
+    p.tapFilter.tapFilterWet.fill(0.0f);
+    p.tapFilter.tapFilterDry.fill(1.0f);
+    p.tapFilter.tapCutoff.fill(1000.0f);
+    p.tapFilter.tapFilterQ.fill(0.70710677f);
+    p.tapFilter.tapFilterGain.fill(1.0f);
+    p.tapFilter.tapFilterRootGain.fill(std::sqrt(2.0f));
+    p.tapFilter.tapLfoDepth.fill(0.0f);
+    p.tapFilter.tapEnvDepth.fill(0.0f);
+    p.tapDrive.tapDriveCurve.fill(1.0f);
+    p.tapDrive.tapDrivePreWet.fill(0.0f);
+    p.tapDrive.tapDrivePreDry.fill(1.0f);
+    p.tapDrive.tapDrivePostWet.fill(0.0f);
+    p.tapDrive.tapDrivePostDry.fill(1.0f);
+    p.lfo.lfoWave.store(kWaveOff);
+    p.reverb.reverbActive.store(0.0f);
+    p.timing.timingMode.store(kTimingTime);
 }
 
 void playTap(EngineParams& p, int tap, int32_t delaySamples)
 {
-    p.tapOn.store(tap, 1.0f);
-    p.tapOnGains.store(tap, 1.0f);
-    p.tapDelaySamples.store(tap, delaySamples);
+    p.tapChain.tapOn.store(tap, 1.0f);
+    p.tapChain.tapOnGains.store(tap, 1.0f);
+    p.timing.tapDelaySamples.store(tap, delaySamples);
     if (tap >= 4)
-        p.upperTapsActive.store(true);
+        p.tapChain.upperTapsActive.store(true);
 }
 
 void setTapFilter(EngineParams& p, int tap, int32_t code, float cutoff, float q, float gain)
 {
-    p.tapFilterCode.store(tap, code);
-    p.tapCutoff.store(tap, cutoff);
-    p.tapFilterQ.store(tap, q);
-    p.tapFilterGain.store(tap, gain);
-    p.tapFilterRootGain.store(tap, std::sqrt(2.0f * gain));
-    p.tapFilterWet.store(tap, 1.0f);
-    p.tapFilterDry.store(tap, 0.0f);
+    p.tapFilter.tapFilterCode.store(tap, code);
+    p.tapFilter.tapCutoff.store(tap, cutoff);
+    p.tapFilter.tapFilterQ.store(tap, q);
+    p.tapFilter.tapFilterGain.store(tap, gain);
+    p.tapFilter.tapFilterRootGain.store(tap, std::sqrt(2.0f * gain));
+    p.tapFilter.tapFilterWet.store(tap, 1.0f);
+    p.tapFilter.tapFilterDry.store(tap, 0.0f);
     p.requests.tapFilterGainJump.fetchOr(1u << tap);
     p.requests.tapFilterReset.fetchOr(1u << tap);
 }
 
 void setTapDrive(EngineParams& p, int tap, bool pre, float knee)
 {
-    p.tapDriveCurve.store(tap, knee);
-    p.tapDrivePreWet.store(tap, pre ? 1.0f : 0.0f);
-    p.tapDrivePreDry.store(tap, pre ? 0.0f : 1.0f);
-    p.tapDrivePostWet.store(tap, pre ? 0.0f : 1.0f);
-    p.tapDrivePostDry.store(tap, pre ? 1.0f : 0.0f);
+    p.tapDrive.tapDriveCurve.store(tap, knee);
+    p.tapDrive.tapDrivePreWet.store(tap, pre ? 1.0f : 0.0f);
+    p.tapDrive.tapDrivePreDry.store(tap, pre ? 0.0f : 1.0f);
+    p.tapDrive.tapDrivePostWet.store(tap, pre ? 0.0f : 1.0f);
+    p.tapDrive.tapDrivePostDry.store(tap, pre ? 1.0f : 0.0f);
 }
 
 void setLfo(EngineParams& p, int32_t wave, float frequency, float sampleRate, float phaseOffset)
 {
-    p.lfoWave.store(wave);
-    p.lfoFrequency.store(frequency);
-    p.lfoPhaseStep.store(frequency * 2.0f * 3.14159265f / sampleRate);
-    p.lfoPhaseOffset.store(phaseOffset);
+    p.lfo.lfoWave.store(wave);
+    p.lfo.lfoFrequency.store(frequency);
+    p.lfo.lfoPhaseStep.store(frequency * 2.0f * 3.14159265f / sampleRate);
+    p.lfo.lfoPhaseOffset.store(phaseOffset);
     p.requests.lfoPhaseOffsetChanged.exchange(true);
 }
 

@@ -12,23 +12,23 @@ constexpr int32_t kDelay = 1000;
 // Tap t feeds back `gain` of its PRE or POST signal into its own lanes (Polyrepeat, MultiFB).
 void ownFeedback(EngineParams& p, int tap, float gain, FeedbackSource source)
 {
-    p.tapFeedbackGains.store(tap, gain);
-    p.tapFeedbackSource.store(tap, source);
-    p.multiTapSource.store(tap, kFeedbackPre);
-    p.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.routing.tapFeedbackGains.store(tap, gain);
+    p.routing.tapFeedbackSource.store(tap, source);
+    p.routing.multiTapSource.store(tap, kFeedbackPre);
+    p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
 }
 
 // The master module on at gain g, straight panning, no filter, no drive.
 void straightModule(EngineParams& p, float gain)
 {
-    p.feedbackActive.store(1.0f);
-    p.feedbackGains.fill(gain);
-    p.feedbackPanMatrix.store(0, 1.0f);
-    p.feedbackPanMatrix.store(1, 0.0f);
-    p.feedbackPanMatrix.store(2, 0.0f);
-    p.feedbackPanMatrix.store(3, 1.0f);
-    p.feedbackFilterOn.store(0.0f);
-    p.feedbackDriveOn.store(0.0f);
+    p.routing.feedbackActive.store(1.0f);
+    p.feedbackModule.feedbackGains.fill(gain);
+    p.feedbackModule.feedbackPanMatrix.store(0, 1.0f);
+    p.feedbackModule.feedbackPanMatrix.store(1, 0.0f);
+    p.feedbackModule.feedbackPanMatrix.store(2, 0.0f);
+    p.feedbackModule.feedbackPanMatrix.store(3, 1.0f);
+    p.feedbackModule.feedbackFilterOn.store(0.0f);
+    p.feedbackModule.feedbackDriveOn.store(0.0f);
 }
 
 struct EchoCase {
@@ -50,7 +50,7 @@ TEST_P(OwnFeedback, EchoTrainFallsByTheFeedbackAmount)
     EngineParams& p = *rig.params;
     setQuietMix(p);
     playTap(p, 0, kDelay);
-    p.tapGains.store(0, c.tapGain);
+    p.tapChain.tapGains.store(0, c.tapGain);
     ownFeedback(p, 0, c.feedback, c.point);
     rig.settle(2.0);
 
@@ -117,10 +117,10 @@ TEST_P(MultiTapFeedback, ChosenTapReachesEveryLineThroughTheModule)
     playTap(p, 0, 300);
     playTap(p, 2, kDelay);
     playTap(p, 5, 500);
-    p.tapGains.store(2, 0.5f);
-    p.masterFeedbackSource.store(kMasterFromMultiTapSum);
-    p.tapFeedbackGains.store(2, 0.5f);
-    p.multiTapSource.store(2, GetParam().point);
+    p.tapChain.tapGains.store(2, 0.5f);
+    p.routing.masterFeedbackSource.store(kMasterFromMultiTapSum);
+    p.routing.tapFeedbackGains.store(2, 0.5f);
+    p.routing.multiTapSource.store(2, GetParam().point);
     straightModule(p, 1.0f);
     rig.settle(2.0);
 
@@ -145,9 +145,9 @@ TEST(MasterFeedbackRouting, PolyrepeatFeedsTheSelectedTapsRawReadUnscaled)
     setQuietMix(p);
     playTap(p, 0, 300);
     playTap(p, 1, kDelay);
-    p.tapGains.store(1, 0.25f);
-    p.masterFeedbackSource.store(kMasterFromSelectedTap);
-    p.feedbackSourceTap.store(1);
+    p.tapChain.tapGains.store(1, 0.25f);
+    p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.routing.feedbackSourceTap.store(1);
     straightModule(p, 0.5f);
     rig.settle(2.0);
 
@@ -163,9 +163,9 @@ TEST(MasterFeedbackRouting, ModuleOffAddsNothing)
     EngineParams& p = *rig.params;
     setQuietMix(p);
     playTap(p, 0, kDelay);
-    p.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
     straightModule(p, 1.0f);
-    p.feedbackActive.store(0.0f);
+    p.routing.feedbackActive.store(0.0f);
     rig.settle(2.0);
 
     const StereoBuffer out = rig.process(impulse(3 * kDelay, 0));
@@ -179,15 +179,15 @@ TEST(MasterFeedbackRouting, FourTapRoutineStillFeedsTheUpperLines)
     EngineParams& p = *rig.params;
     setQuietMix(p);
     playTap(p, 0, kDelay);
-    p.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
     straightModule(p, 1.0f);
     rig.settle(2.0);
-    ASSERT_FALSE(p.upperTapsActive.load());
+    ASSERT_FALSE(p.tapChain.upperTapsActive.load());
 
     rig.process(impulse(kDelay + 10, 0));
     // Tap 5 switched on now reads its line, where the module's echo of tap 1 landed.
     playTap(p, 4, 10);
-    p.feedbackActive.store(0.0f);
+    p.routing.feedbackActive.store(0.0f);
     const StereoBuffer out = rig.process(StereoBuffer(100));
     EXPECT_GT(std::fabs(out.left[0]) + std::fabs(out.left[1]), 0.0f);
 }
@@ -198,15 +198,15 @@ TEST(MultiFeedbackRouting, OffTapKeepsRepeatingAtItsAmount)
     EngineRig rig;
     EngineParams& p = *rig.params;
     setQuietMix(p);
-    p.multiFbActive.store(true);
+    p.routing.multiFbActive.store(true);
     playTap(p, 0, kDelay);
     ownFeedback(p, 0, 0.5f, kFeedbackPre);
     rig.settle(2.0);
 
     const StereoBuffer first = rig.process(impulse(kDelay + 500, 0));
     EXPECT_NEAR(first.left[kDelay], 1.0f, 1e-3f);
-    p.tapOn.store(0, 0.0f);
-    p.tapOnGains.store(0, 0.0f);
+    p.tapChain.tapOn.store(0, 0.0f);
+    p.tapChain.tapOnGains.store(0, 0.0f);
     const StereoBuffer later = rig.process(impulse(3 * kDelay, 0));  // this impulse is gated out
     EXPECT_NEAR(later.left[kDelay - 500], 0.5f, 1e-3f);
     EXPECT_NEAR(later.left[2 * kDelay - 500], 0.25f, 1e-3f);
@@ -219,14 +219,14 @@ TEST(MasterFeedbackRouting, ResonantBandPassAtFullGainStaysBoundedForAMinuteOfLo
     EngineParams& p = *rig.params;
     setQuietMix(p);
     playTap(p, 0, 4800);
-    p.masterFeedbackSource.store(kMasterFromSelectedTap);
-    p.feedbackSourceTap.store(0);
+    p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.routing.feedbackSourceTap.store(0);
     straightModule(p, 1.0f);
-    p.feedbackFilterOn.store(1.0f);
-    p.feedbackFilterType.store(kFbSVFBP);
-    p.feedbackSvfOutput.store(kSvfBand);
-    p.feedbackFilterQ.fill(0.2512f);  // highest resonance
-    p.feedbackCutoff.store(20000.0f);
+    p.feedbackModule.feedbackFilterOn.store(1.0f);
+    p.feedbackModule.feedbackFilterType.store(kFbSVFBP);
+    p.feedbackModule.feedbackSvfOutput.store(kSvfBand);
+    p.feedbackModule.feedbackFilterQ.fill(0.2512f);  // highest resonance
+    p.feedbackModule.feedbackCutoff.store(20000.0f);
 
     uint32_t seed = 7;
     StereoBuffer noise(48000);
@@ -247,7 +247,7 @@ TEST(MasterFeedbackRouting, ResonantBandPassAtFullGainStaysBoundedForAMinuteOfLo
     EXPECT_GT(loudest, 1.0f);
 
     // A filter that had run away would keep adding its clamped garbage with no source at all.
-    p.feedbackGains.fill(0.0f);
+    p.feedbackModule.feedbackGains.fill(0.0f);
     rig.settle(1.0);
     const StereoBuffer after = rig.process(StereoBuffer(4800));
     EXPECT_LT(std::fabs(after.left[peakIndex(after.left)]), 1e-3f);

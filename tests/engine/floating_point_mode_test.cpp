@@ -22,8 +22,8 @@ protected:
         EngineRig rig(44100.0f, mask);
         EngineParams& p = *rig.params;
         setQuietMix(p);
-        p.masterTargets.store(1, 0.0f);
-        p.masterTargets.store(2, 1.0f);
+        p.master.masterTargets.store(1, 0.0f);
+        p.master.masterTargets.store(2, 1.0f);
         rig.settle(1.0);
         StereoBuffer in(16);
         in.left[8] = 1e-39f;
@@ -62,7 +62,7 @@ TEST_F(FloatingPointMode, IsRestoredOnEveryPath)
     engine.setSampleRate(44100.0f);
     engine.resume();
     EXPECT_TRUE(blockKeepsMode());  // processed
-    params.power.store(0.0f);
+    params.master.power.store(0.0f);
     EXPECT_TRUE(blockKeepsMode());  // passed through
 }
 

@@ -20,19 +20,19 @@ constexpr float kOutputBound = 256.0f * 4 * 4 + 16.0f * 4;
 void setBusyMix(EngineParams& p)
 {
     setQuietMix(p);
-    p.masterTargets.store(2, 0.5f);  // some dry signal too
+    p.master.masterTargets.store(2, 0.5f);  // some dry signal too
     for (int tap = 0; tap < 8; ++tap) {
         playTap(p, tap, 500 + 1500 * tap);
         setTapFilter(p, tap, tap + 1, 300.0f + 900.0f * tap, tap % 2 ? 15.0f : 0.8f, 4.0f);
         setTapDrive(p, tap, tap % 2 == 0, 0.5f);
-        p.tapLfoDepth.store(tap, 0.6f);
-        p.tapEnvDepth.store(tap, 0.4f);
-        p.tapLfoSource.store(tap, tap % 2);
+        p.tapFilter.tapLfoDepth.store(tap, 0.6f);
+        p.tapFilter.tapEnvDepth.store(tap, 0.4f);
+        p.tapFilter.tapLfoSource.store(tap, tap % 2);
     }
     setLfo(p, kWaveTriangle, 3.0f, 44100.0f, 0.7f);
-    p.envelopeSource.store(0);
-    p.envelopeFastCoef.store(0.002f);
-    p.envelopeSlowCoef.store(0.0002f);
+    p.envelope.envelopeSource.store(0);
+    p.envelope.envelopeFastCoef.store(0.002f);
+    p.envelope.envelopeSlowCoef.store(0.0002f);
 }
 
 StereoBuffer sine(size_t frames, float amplitude)
@@ -90,26 +90,46 @@ INSTANTIATE_TEST_SUITE_P(Values, HostileInput,
 // Every engine value the audio code reads, written with nonsense.
 void setEveryEngineValue(EngineParams& p, float v, int32_t code)
 {
-    for (MasterLanes* lanes : {&p.masterTargets})
+    for (MasterLanes* lanes : {&p.master.masterTargets})
         lanes->fill(v);
-    for (TapLanes* lanes :
-         {&p.tapGains, &p.tapWidthDirect, &p.tapWidthCross, &p.tapBalanceTargetLeft, &p.tapBalanceTargetRight,
-          &p.tapOnGains, &p.tapSendGains, &p.tapKeepGains, &p.tapCutoff, &p.tapLfoDepth, &p.tapEnvDepth,
-          &p.tapFilterQ, &p.tapFilterGain, &p.tapFilterRootGain, &p.tapFilterWet, &p.tapFilterDry, &p.tapDriveCurve,
-          &p.tapDrivePreWet, &p.tapDrivePreDry, &p.tapDrivePostWet, &p.tapDrivePostDry, &p.tapDelay})
+    for (TapLanes* lanes : {&p.tapChain.tapGains,
+                            &p.tapChain.tapWidthDirect,
+                            &p.tapChain.tapWidthCross,
+                            &p.tapChain.tapBalanceTargetLeft,
+                            &p.tapChain.tapBalanceTargetRight,
+                            &p.tapChain.tapOnGains,
+                            &p.reverb.tapSendGains,
+                            &p.reverb.tapKeepGains,
+                            &p.tapFilter.tapCutoff,
+                            &p.tapFilter.tapLfoDepth,
+                            &p.tapFilter.tapEnvDepth,
+                            &p.tapFilter.tapFilterQ,
+                            &p.tapFilter.tapFilterGain,
+                            &p.tapFilter.tapFilterRootGain,
+                            &p.tapFilter.tapFilterWet,
+                            &p.tapFilter.tapFilterDry,
+                            &p.tapDrive.tapDriveCurve,
+                            &p.tapDrive.tapDrivePreWet,
+                            &p.tapDrive.tapDrivePreDry,
+                            &p.tapDrive.tapDrivePostWet,
+                            &p.tapDrive.tapDrivePostDry,
+                            &p.timing.tapDelay})
         lanes->fill(v);
-    for (TapInts* ints : {&p.tapFilterCode, &p.tapLfoSource, &p.tapDelaySamples, &p.tapDelayNotes}) {
+    for (TapInts* ints :
+         {&p.tapFilter.tapFilterCode, &p.tapFilter.tapLfoSource, &p.timing.tapDelaySamples, &p.timing.tapDelayNotes}) {
         for (int tap = 0; tap < kTapCount; ++tap)
             ints->store(tap, code);
     }
-    for (SharedFloat* value : {&p.power, &p.reverbActive, &p.reverbOutMode, &p.lfoPhaseStep, &p.lfoPhaseOffset,
-                               &p.envelopeFastCoef, &p.envelopeSlowCoef, &p.timingMode, &p.tempoBpm, &p.noteSamples,
-                               &p.zoomCode, &p.lfoNoteSync, &p.lfoSongSync, &p.lfoFrequency, &p.lastHostTempo})
+    for (SharedFloat* value : {&p.master.power, &p.reverb.reverbActive, &p.reverb.reverbOutMode, &p.lfo.lfoPhaseStep,
+                               &p.lfo.lfoPhaseOffset, &p.envelope.envelopeFastCoef, &p.envelope.envelopeSlowCoef,
+                               &p.timing.timingMode, &p.timing.tempoBpm, &p.timing.noteSamples, &p.timing.zoomCode,
+                               &p.lfo.lfoNoteSync, &p.lfo.lfoSongSync, &p.lfo.lfoFrequency, &p.timing.lastHostTempo})
         value->store(v);
-    for (SharedInt* value : {&p.lfoWave, &p.envelopeSource, &p.noteDivisor, &p.wholeBarsSamples, &p.barsInLine,
-                             &p.lfoNumeratorIndex, &p.lfoDenominatorIndex})
+    for (SharedInt* value :
+         {&p.lfo.lfoWave, &p.envelope.envelopeSource, &p.timing.noteDivisor, &p.timing.wholeBarsSamples,
+          &p.timing.barsInLine, &p.lfo.lfoNumeratorIndex, &p.lfo.lfoDenominatorIndex})
         value->store(code);
-    p.upperTapsActive.store(true);
+    p.tapChain.upperTapsActive.store(true);
     p.requests.tapFilterGainJump.store(0xff);
     p.requests.lfoPhaseOffsetChanged.store(true);
 }
@@ -141,9 +161,9 @@ TEST_P(HostileValues, TenSecondsLeaveNoTrace)
     }
 
     setBusyMix(p);
-    p.timingMode.store(kTimingTime);
-    p.lfoSongSync.store(0.0f);
-    p.tempoBpm.store(120.0f);
+    p.timing.timingMode.store(kTimingTime);
+    p.lfo.lfoSongSync.store(0.0f);
+    p.timing.tempoBpm.store(120.0f);
     rig.process(sine(9 * 44100, 0.25f));
     const StereoBuffer after = rig.process(sine(44100, 0.25f));
     EXPECT_TRUE(staysBounded(after));

@@ -63,10 +63,10 @@ TEST(LifecycleStress, BlocksRunWhileTheEngineIsRebuilt)
         playTap(*params, tap, 300 * tap);
         setTapFilter(*params, tap, tap, 2000.0f, 2.0f, 2.0f);
     }
-    params->timingMode.store(kTimingSync);
-    params->lfoSongSync.store(1.0f);
-    params->lfoWave.store(kWaveRandom);
-    params->lfoPhaseStep.store(0.001f);
+    params->timing.timingMode.store(kTimingSync);
+    params->lfo.lfoSongSync.store(1.0f);
+    params->lfo.lfoWave.store(kWaveRandom);
+    params->lfo.lfoPhaseStep.store(0.001f);
 
     std::atomic<bool> done{false};
     std::atomic<uint64_t> blocks{0};
@@ -98,24 +98,24 @@ TEST(LifecycleStress, BlocksRunWhileTheEngineIsRebuilt)
         int setups = 0;
         for (int change = 0; !done.load(); ++change) {
             const int tap = static_cast<int>(nextRandom(seed) % 8);
-            params->tapDelaySamples.store(tap, static_cast<int32_t>(nextRandom(seed) % 2000000));
-            params->tapFilterCode.store(tap, static_cast<int32_t>(nextRandom(seed) % 9));
-            params->tapCutoff.store(tap, static_cast<float>(nextRandom(seed) % 25000));
+            params->timing.tapDelaySamples.store(tap, static_cast<int32_t>(nextRandom(seed) % 2000000));
+            params->tapFilter.tapFilterCode.store(tap, static_cast<int32_t>(nextRandom(seed) % 9));
+            params->tapFilter.tapCutoff.store(tap, static_cast<float>(nextRandom(seed) % 25000));
             params->requests.tapFilterReset.fetchOr(1u << tap);
             params->requests.tapFilterGainJump.fetchOr(1u << tap);
-            params->upperTapsActive.store(nextRandom(seed) % 2);
-            params->multiFbActive.store(nextRandom(seed) % 5 == 0);
-            params->tapFeedbackGains.store(tap, static_cast<float>(nextRandom(seed) % 1001) / 1000.0f);
-            params->tapFeedbackSource.store(tap, static_cast<int32_t>(nextRandom(seed) % 3));
-            params->masterFeedbackSource.store(static_cast<int32_t>(nextRandom(seed) % 2));
-            params->feedbackActive.store(static_cast<float>(nextRandom(seed) % 2));
-            params->feedbackFilterOn.store(1.0f);
-            params->feedbackFilterType.store(static_cast<int32_t>(nextRandom(seed) % 7));
+            params->tapChain.upperTapsActive.store(nextRandom(seed) % 2);
+            params->routing.multiFbActive.store(nextRandom(seed) % 5 == 0);
+            params->routing.tapFeedbackGains.store(tap, static_cast<float>(nextRandom(seed) % 1001) / 1000.0f);
+            params->routing.tapFeedbackSource.store(tap, static_cast<int32_t>(nextRandom(seed) % 3));
+            params->routing.masterFeedbackSource.store(static_cast<int32_t>(nextRandom(seed) % 2));
+            params->routing.feedbackActive.store(static_cast<float>(nextRandom(seed) % 2));
+            params->feedbackModule.feedbackFilterOn.store(1.0f);
+            params->feedbackModule.feedbackFilterType.store(static_cast<int32_t>(nextRandom(seed) % 7));
             params->requests.feedbackSignalsReset.store(nextRandom(seed) % 2 == 0);
-            params->reverbActive.store(1.0f);
-            params->reverbOutMode.store(static_cast<float>(nextRandom(seed) % 2));
-            params->reverbType.store(static_cast<float>(nextRandom(seed) % 2));
-            params->reverbDamping.store(static_cast<float>(nextRandom(seed) % 1001) / 1000.0f);
+            params->reverb.reverbActive.store(1.0f);
+            params->reverb.reverbOutMode.store(static_cast<float>(nextRandom(seed) % 2));
+            params->reverb.reverbType.store(static_cast<float>(nextRandom(seed) % 2));
+            params->reverb.reverbDamping.store(static_cast<float>(nextRandom(seed) % 1001) / 1000.0f);
             // A set-up clears megabytes: a bounded number of them, spread out, so that the thread
             // owning the set-ups (the rate changes below) catches up; damping changes are cheap.
             if (change % 16 == 0 && setups < 48) {

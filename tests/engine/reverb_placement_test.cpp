@@ -25,15 +25,15 @@ void reverbOn(EngineRig& rig, bool outMode, float type = 1.0f, float variation =
     EngineParams& p = *rig.params;
     setQuietMix(p);
     playTap(p, 0, kDelay);
-    p.reverbActive.store(1.0f);
-    p.reverbOutMode.store(outMode ? 1.0f : 0.0f);
-    p.reverbType.store(type);
-    p.reverbVariation.store(variation);
-    p.reverbDamping.store(0.5f);
-    p.masterTargets.store(3, 1.0f);
+    p.reverb.reverbActive.store(1.0f);
+    p.reverb.reverbOutMode.store(outMode ? 1.0f : 0.0f);
+    p.reverb.reverbType.store(type);
+    p.reverb.reverbVariation.store(variation);
+    p.reverb.reverbDamping.store(0.5f);
+    p.master.masterTargets.store(3, 1.0f);
     if (!outMode) {
-        p.tapSendGains.store(0, 1.0f);
-        p.tapKeepGains.store(0, 0.0f);
+        p.reverb.tapSendGains.store(0, 1.0f);
+        p.reverb.tapKeepGains.store(0, 0.0f);
     }
     rig.engine->setupReverb();
     rig.settle(2.0);
@@ -53,7 +53,7 @@ TEST(ReverbStage, OutModeHearsTheWholeMix)
 {
     EngineRig rig;
     reverbOn(rig, true);
-    rig.params->masterTargets.store(2, 1.0f);  // dry in the mix
+    rig.params->master.masterTargets.store(2, 1.0f);  // dry in the mix
     rig.settle(1.0);
     const StereoBuffer out = rig.process(impulse(20000, 0));
     EXPECT_GT(peakOf(out.left, 1, kDelay), 1e-3f);  // the dry impulse's tail before the tap's echo
@@ -64,7 +64,7 @@ TEST(ReverbStage, ZeroAmountLeavesTheTapsAsTheyWere)
 {
     EngineRig rig;
     reverbOn(rig, false);
-    rig.params->masterTargets.store(3, 0.0f);
+    rig.params->master.masterTargets.store(3, 0.0f);
     rig.settle(2.0);
     const StereoBuffer out = rig.process(impulse(4000, 0));
     EXPECT_NEAR(out.left[kDelay], 1.0f, 1e-3f);
@@ -88,8 +88,8 @@ TEST(ReverbStage, ChangesWhileRunningStayWithinWhatTheNetworksGive)
     for (const Setting& s : settings) {
         EngineRig rig;
         reverbOn(rig, true, s.type, s.variation);
-        rig.params->masterTargets.store(2, 1.0f);
-        rig.params->reverbDamping.store(s.damping);
+        rig.params->master.masterTargets.store(2, 1.0f);
+        rig.params->reverb.reverbDamping.store(s.damping);
         rig.engine->setReverbDamping();
         for (int pass = 0; pass < 2; ++pass) {
             const StereoBuffer out = rig.process(tone);
@@ -99,18 +99,18 @@ TEST(ReverbStage, ChangesWhileRunningStayWithinWhatTheNetworksGive)
 
     EngineRig rig;
     reverbOn(rig, true);
-    rig.params->masterTargets.store(2, 1.0f);
+    rig.params->master.masterTargets.store(2, 1.0f);
     rig.process(tone);
     float changingPeak = 0.0f;
     for (int round = 0; round < 40; ++round) {
         const Setting& s = settings[round % 4];
         EngineParams& p = *rig.params;
-        p.reverbDamping.store(s.damping);
+        p.reverb.reverbDamping.store(s.damping);
         if (round % 2) {
             rig.engine->setReverbDamping();
         } else {
-            p.reverbType.store(s.type);
-            p.reverbVariation.store(s.variation);
+            p.reverb.reverbType.store(s.type);
+            p.reverb.reverbVariation.store(s.variation);
             rig.engine->setupReverb();
         }
         const StereoBuffer out = rig.process(StereoBuffer(tone), 256);
@@ -135,30 +135,29 @@ TEST_P(ReverbClearing, LeavesNoTailAfterThePassThroughBlock)
     EngineRig rig;
     reverbOn(rig, true);
     EngineParams& p = *rig.params;
-    p.masterTargets.store(2, 1.0f);
-    p.tapFeedbackGains.store(0, 0.5f);
-    p.tapFeedbackSource.store(0, kFeedbackPost);
+    p.master.masterTargets.store(2, 1.0f);
+    p.routing.tapFeedbackGains.store(0, 0.5f);
+    p.routing.tapFeedbackSource.store(0, kFeedbackPost);
     rig.settle(0.5);
     rig.process(impulse(20000, 0));
-    p.tapOn.store(0, 0.0f);
-    p.tapOnGains.store(0, 0.0f);
+    p.tapChain.tapOn.store(0, 0.0f);
+    p.tapChain.tapOnGains.store(0, 0.0f);
 
     GetParam().stop(p, *rig.engine);
     rig.process(StereoBuffer(kDelay + 10), 256);  // passes through, the lines fall silent
-    p.power.store(1.0f);
+    p.master.power.store(1.0f);
     const StereoBuffer out = rig.process(StereoBuffer(4096));
     EXPECT_LT(peakOf(out.left, 0, out.frames()), 1e-6f);
     EXPECT_LT(peakOf(out.right, 0, out.frames()), 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stops, ReverbClearing,
-    ::testing::Values(ClearCase{"panic", [](EngineParams&, Engine& e) { e.setPanic(true); }},
-                      ClearCase{"powerOff",
-                                [](EngineParams& p, Engine&) {
-                                    p.power.store(0.0f);
-                                    p.requests.flushPending.store(true);
-                                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stops, ReverbClearing,
+                         ::testing::Values(ClearCase{"panic", [](EngineParams&, Engine& e) { e.setPanic(true); }},
+                                           ClearCase{"powerOff",
+                                                     [](EngineParams& p, Engine&) {
+                                                         p.master.power.store(0.0f);
+                                                         p.requests.flushPending.store(true);
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

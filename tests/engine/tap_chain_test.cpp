@@ -20,7 +20,7 @@ TEST_P(TapDelay, PutsTheEchoAtExactlyThatSample)
 {
     EngineRig rig;
     setQuietMix(*rig.params);
-    const int32_t delay = GetParam() < 0 ? rig.params->lineLength.load() : GetParam();
+    const int32_t delay = GetParam() < 0 ? rig.params->frame.lineLength.load() : GetParam();
     playTap(*rig.params, 0, delay);
     rig.settle(0.5);
 
@@ -50,9 +50,9 @@ TEST(TapChain, SumsTapsWithTheirGains)
     setQuietMix(p);
     playTap(p, 0, 100);
     playTap(p, 1, 200);
-    p.tapGains.store(1, 0.25f);
+    p.tapChain.tapGains.store(1, 0.25f);
     playTap(p, 6, 300);  // tap 7: the eight-tap routine
-    p.tapGains.store(6, 4.0f);
+    p.tapChain.tapGains.store(6, 4.0f);
     rig.settle(0.5);
     const StereoBuffer out = rig.process(impulse(400, 0));
     EXPECT_NEAR(out.left[100], 1.0f, kSettled);
@@ -84,10 +84,10 @@ TEST_P(WidthAndBalance, MixTheChannels)
     EngineParams& p = *rig.params;
     setQuietMix(p);
     playTap(p, 0, 50);
-    p.tapWidthDirect.store(0, c.direct);
-    p.tapWidthCross.store(0, c.cross);
-    p.tapBalanceTargetLeft.store(0, c.balanceLeft);
-    p.tapBalanceTargetRight.store(0, c.balanceRight);
+    p.tapChain.tapWidthDirect.store(0, c.direct);
+    p.tapChain.tapWidthCross.store(0, c.cross);
+    p.tapChain.tapBalanceTargetLeft.store(0, c.balanceLeft);
+    p.tapChain.tapBalanceTargetRight.store(0, c.balanceRight);
     rig.settle(0.5);
     StereoBuffer in(100);
     in.left[0] = 1.0f;
@@ -165,8 +165,8 @@ TEST(Routines, UpperTapsWaitWhileOnlyFourRun)
         EngineParams& p = *rig.params;
         setQuietMix(p);
         if (eightRunning)
-            p.upperTapsActive.store(true);  // as when tap 6 is on
-        p.tapDelaySamples.store(4, 10);
+            p.tapChain.upperTapsActive.store(true);  // as when tap 6 is on
+        p.timing.tapDelaySamples.store(4, 10);
         rig.settle(0.2);
         rig.engine->restartDelayFade(4);
         StereoBuffer dc(2 * 44100);
@@ -193,18 +193,18 @@ TEST(Routines, SwitchesGateTheOutputOrTheInput)
         EngineRig rig;
         EngineParams& p = *rig.params;
         setQuietMix(p);
-        p.multiFbActive.store(multiFeedback);
+        p.routing.multiFbActive.store(multiFeedback);
         playTap(p, 0, 1000);
         playTap(p, 1, 1000);
-        p.tapBalanceTargetRight.store(0, 0.0f);  // tap 1 on the left only
-        p.tapBalanceTargetLeft.store(1, 0.0f);   // tap 2 on the right only
-        p.tapOn.store(1, 0.0f);
-        p.tapOnGains.store(1, 0.0f);
+        p.tapChain.tapBalanceTargetRight.store(0, 0.0f);  // tap 1 on the left only
+        p.tapChain.tapBalanceTargetLeft.store(1, 0.0f);   // tap 2 on the right only
+        p.tapChain.tapOn.store(1, 0.0f);
+        p.tapChain.tapOnGains.store(1, 0.0f);
         rig.settle(0.5);
         rig.process(impulse(500, 0));
         // Tap 1 off after its input went in; tap 2 on after its input would have gone in.
-        p.tapOnGains.store(0, 0.0f);
-        p.tapOnGains.store(1, 1.0f);
+        p.tapChain.tapOnGains.store(0, 0.0f);
+        p.tapChain.tapOnGains.store(1, 1.0f);
         const StereoBuffer out = rig.process(StereoBuffer(1000));
         const float tap1 = out.left[500];
         const float tap2 = out.right[500];
@@ -223,10 +223,10 @@ TEST(TapChain, ClampsEveryTapAndTheBusAtSixteen)
     EngineRig rig;
     EngineParams& p = *rig.params;
     setQuietMix(p);
-    p.masterTargets.store(0, 4.0f);
+    p.master.masterTargets.store(0, 4.0f);
     for (int tap = 0; tap < 8; ++tap) {
         playTap(p, tap, 5);
-        p.tapGains.store(tap, 4.0f);
+        p.tapChain.tapGains.store(tap, 4.0f);
     }
     rig.settle(0.5);
     StereoBuffer loud(2000);
@@ -238,9 +238,9 @@ TEST(TapChain, ClampsEveryTapAndTheBusAtSixteen)
 
     // The reverb send is not clamped: with the reverb on in TAP mode (its set-up not built, so
     // it hands its input back) all eight clamped taps reach the bus through it.
-    p.reverbActive.store(1.0f);
-    p.tapSendGains.fill(1.0f);
-    p.tapKeepGains.fill(0.0f);
+    p.reverb.reverbActive.store(1.0f);
+    p.reverb.tapSendGains.fill(1.0f);
+    p.reverb.tapKeepGains.fill(0.0f);
     const StereoBuffer sent = rig.process(loud);
     EXPECT_NEAR(sent.left.back(), 128.0f, 128 * kSettled);
 }
@@ -251,9 +251,9 @@ TEST(TapChain, DryPathCarriesInputAndOutputGains)
     EngineParams& p = *rig.params;
     setQuietMix(p);
     playTap(p, 0, 100);
-    p.masterTargets.store(0, 2.0f);  // input gain
-    p.masterTargets.store(1, 0.0f);  // wet
-    p.masterTargets.store(2, 3.0f);  // dry
+    p.master.masterTargets.store(0, 2.0f);  // input gain
+    p.master.masterTargets.store(1, 0.0f);  // wet
+    p.master.masterTargets.store(2, 3.0f);  // dry
     rig.settle(1.0);
     const StereoBuffer out = rig.process(impulse(200, 5, 0.5f));
     EXPECT_NEAR(out.left[5], 3.0f, 3 * kSettled);
@@ -269,7 +269,7 @@ TEST(TapChain, GainChangesGlideAtSevenAndAHalfHertz)
     StereoBuffer dc(44100);
     std::fill(dc.left.begin(), dc.left.end(), 1.0f);
     rig.process(dc);
-    p.tapGains.store(0, 0.0f);
+    p.tapChain.tapGains.store(0, 0.0f);
     const StereoBuffer out = rig.process(dc);
     // One pole at 7.5 Hz: after n frames the gain is pole^n; the master lane is settled.
     const double pole = std::exp(-2.0 * 3.141592653589793 * 7.5 / 44100.0);

@@ -206,16 +206,16 @@ TEST_F(CutoffModulation, NoneLeavesTheCutoff)
 TEST_F(CutoffModulation, EitherLfoOutputMovesIt)
 {
     setLfo(p, kWaveSquare, 0.01f, 44100.0f, 3.14159265f / 2);
-    p.tapLfoDepth.store(0, 1.0f);
+    p.tapFilter.tapLfoDepth.store(0, 1.0f);
     rig.settle(0.2);
     EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(125.0), 1e-3);
 
-    p.tapLfoSource.store(0, kLfoOut2);
+    p.tapFilter.tapLfoSource.store(0, kLfoOut2);
     rig.settle(0.2);
     EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(8000.0), 0.01);
 
     // Negative depth turns the direction over.
-    p.tapLfoDepth.store(0, -1.0f);
+    p.tapFilter.tapLfoDepth.store(0, -1.0f);
     rig.settle(0.2);
     EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(125.0), 1e-3);
 }
@@ -223,12 +223,12 @@ TEST_F(CutoffModulation, EitherLfoOutputMovesIt)
 // A silent source holds the follower at -1: the cutoff goes down three octaves.
 TEST_F(CutoffModulation, TheEnvelopeMovesIt)
 {
-    p.lfoWave.store(kWaveSine);
-    p.lfoPhaseStep.store(0.0f);
-    p.envelopeSource.store(8);  // tap 8: off and never read in the four-tap routine
-    p.envelopeFastCoef.store(0.001f);
-    p.envelopeSlowCoef.store(0.0001f);
-    p.tapEnvDepth.store(0, 1.0f);
+    p.lfo.lfoWave.store(kWaveSine);
+    p.lfo.lfoPhaseStep.store(0.0f);
+    p.envelope.envelopeSource.store(8);  // tap 8: off and never read in the four-tap routine
+    p.envelope.envelopeFastCoef.store(0.001f);
+    p.envelope.envelopeSlowCoef.store(0.0001f);
+    p.tapFilter.tapEnvDepth.store(0, 1.0f);
     rig.settle(0.2);
     EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(125.0), 1e-3);
 }
@@ -247,16 +247,16 @@ TEST_P(EnvelopeSource, WakesTheModulationWhenItCarriesSignal)
     setQuietMix(p);
     playTap(p, 0, 0);
     setTapFilter(p, 0, kFilterLowpass, 1000.0f, 0.70794576f, 1.0f);
-    p.upperTapsActive.store(true);  // every tap read runs
+    p.tapChain.upperTapsActive.store(true);  // every tap read runs
     for (int tap = 1; tap < 8; ++tap)
-        p.tapDelaySamples.store(tap, 2000 * tap);
-    p.lfoWave.store(kWaveSine);
-    p.lfoPhaseStep.store(0.0f);
-    p.envelopeSource.store(source);
-    p.envelopeFastCoef.store(0.01f);
-    p.envelopeSlowCoef.store(0.0001f);
-    p.tapEnvDepth.store(0, 1.0f);
-    p.masterTargets.store(2, 1.0f);  // dry
+        p.timing.tapDelaySamples.store(tap, 2000 * tap);
+    p.lfo.lfoWave.store(kWaveSine);
+    p.lfo.lfoPhaseStep.store(0.0f);
+    p.envelope.envelopeSource.store(source);
+    p.envelope.envelopeFastCoef.store(0.01f);
+    p.envelope.envelopeSlowCoef.store(0.0001f);
+    p.tapFilter.tapEnvDepth.store(0, 1.0f);
+    p.master.masterTargets.store(2, 1.0f);  // dry
     rig.settle(0.5);
 
     const size_t frames = 20000;
@@ -305,8 +305,8 @@ TEST(TapDrive, BeforeOrAfterTheFilter)
         playTap(p, 0, 0);
         setTapFilter(p, 0, kFilterHighpass, 5000.0f, 0.70794576f, 1.0f);
         if (!filterOn) {
-            p.tapFilterWet.store(0, 0.0f);
-            p.tapFilterDry.store(0, 1.0f);
+            p.tapFilter.tapFilterWet.store(0, 0.0f);
+            p.tapFilter.tapFilterDry.store(0, 1.0f);
         }
         setTapDrive(p, 0, pre, 0.1f);
         rig.settle(0.2);

@@ -79,8 +79,8 @@ protected:
     // The audio side runs the engine at a supported rate: fs and the line written by setSampleRate.
     void setSampleRate(float sampleRate)
     {
-        engine.sampleRate.store(sampleRate);
-        engine.lineLength.store(8 * static_cast<int32_t>(sampleRate));
+        engine.frame.sampleRate.store(sampleRate);
+        engine.frame.lineLength.store(8 * static_cast<int32_t>(sampleRate));
     }
     // Tempo knob value of a tempo in BPM.
     static float tempoValue(float bpm) { return (bpm - 30.0f) / 320.0f; }

@@ -89,7 +89,7 @@ TEST(ParameterConcurrency, TwoWritersAndAnAudioReader)
     std::string outOfRange;
     int blocks = 0;
     std::thread audio([&] {
-        engine.hasProcessed.store(true);
+        engine.frame.hasProcessed.store(true);
         while (!writersDone.load(std::memory_order_relaxed) || blocks < 50) {
             ++blocks;
             if (outOfRange.empty())

@@ -38,16 +38,16 @@ TEST_F(ParameterConversions, MasterGainsAreSquaredWithUnityAtOneHalf)
     apply(kOutputGain, 0.5f);
     apply(kOutputMix, 0.25f);
     apply(kAmtRev, 0.4f);
-    EXPECT_FLOAT_EQ(engine.inputGain.load(), 1.0f);
-    EXPECT_FLOAT_EQ(engine.wetGain.load(), 0.25f);
-    EXPECT_FLOAT_EQ(engine.dryGain.load(), 0.75f);
+    EXPECT_FLOAT_EQ(engine.master.inputGain.load(), 1.0f);
+    EXPECT_FLOAT_EQ(engine.master.wetGain.load(), 0.25f);
+    EXPECT_FLOAT_EQ(engine.master.dryGain.load(), 0.75f);
     const float lanes[] = {1.0f, 0.25f, 0.75f, 0.4f};
     for (int lane = 0; lane < 4; ++lane)
-        EXPECT_FLOAT_EQ(engine.masterTargets.load(lane), lanes[lane]) << lane;
+        EXPECT_FLOAT_EQ(engine.master.masterTargets.load(lane), lanes[lane]) << lane;
 
     apply(kOutputGain, 1.0f);  // +12 dB
-    EXPECT_FLOAT_EQ(engine.wetGain.load(), 1.0f);
-    EXPECT_FLOAT_EQ(engine.dryGain.load(), 3.0f);
+    EXPECT_FLOAT_EQ(engine.master.wetGain.load(), 1.0f);
+    EXPECT_FLOAT_EQ(engine.master.dryGain.load(), 3.0f);
     EXPECT_EQ(engineValue(kOutputGain), 1.0f);
     EXPECT_EQ(engineValue(kOutputMix), 0.25f);
 }
@@ -63,19 +63,19 @@ TEST_F(ParameterConversions, WidthCurveCharacteristicPoints)
     for (const auto& p : points) {
         SCOPED_TRACE(p.width);
         apply(kWidthTap1, p.width);
-        EXPECT_NEAR(engine.tapWidthDirect.load(1), p.direct, 1e-5f);
-        EXPECT_NEAR(engine.tapWidthCross.load(1), p.cross, 1e-5f);
+        EXPECT_NEAR(engine.tapChain.tapWidthDirect.load(1), p.direct, 1e-5f);
+        EXPECT_NEAR(engine.tapChain.tapWidthCross.load(1), p.cross, 1e-5f);
     }
     apply(kWidthTap1, 0.5f);  // exactly mono, no rounding residue
-    EXPECT_EQ(engine.tapMid.load(1), 1.0f);
-    EXPECT_EQ(engine.tapSide.load(1), 0.0f);
-    EXPECT_EQ(engine.tapWidthDirect.load(1), 1.0f);
-    EXPECT_EQ(engine.tapWidthCross.load(1), 1.0f);
+    EXPECT_EQ(engine.tapChain.tapMid.load(1), 1.0f);
+    EXPECT_EQ(engine.tapChain.tapSide.load(1), 0.0f);
+    EXPECT_EQ(engine.tapChain.tapWidthDirect.load(1), 1.0f);
+    EXPECT_EQ(engine.tapChain.tapWidthCross.load(1), 1.0f);
 
     // Above the range the tap keeps its width; the value is kept as passed.
     apply(kWidthTap1, 0.125f);
     apply(kWidthTap1, 1.5f);
-    EXPECT_NEAR(engine.tapWidthDirect.load(1), 0.0f, 1e-5f);
+    EXPECT_NEAR(engine.tapChain.tapWidthDirect.load(1), 0.0f, 1e-5f);
     EXPECT_EQ(engineValue(kWidthTap1), 1.5f);
 }
 
@@ -89,10 +89,10 @@ TEST_F(ParameterConversions, BalanceAttenuatesOneSideOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pan);
         apply(kPanTap6, c.pan);
-        EXPECT_FLOAT_EQ(engine.tapBalanceLeft.load(6), c.left);
-        EXPECT_FLOAT_EQ(engine.tapBalanceRight.load(6), c.right);
-        EXPECT_FLOAT_EQ(engine.tapBalanceTargetLeft.load(6), 0.5f * c.left);
-        EXPECT_FLOAT_EQ(engine.tapBalanceTargetRight.load(6), 0.5f * c.right);
+        EXPECT_FLOAT_EQ(engine.tapChain.tapBalanceLeft.load(6), c.left);
+        EXPECT_FLOAT_EQ(engine.tapChain.tapBalanceRight.load(6), c.right);
+        EXPECT_FLOAT_EQ(engine.tapChain.tapBalanceTargetLeft.load(6), 0.5f * c.left);
+        EXPECT_FLOAT_EQ(engine.tapChain.tapBalanceTargetRight.load(6), 0.5f * c.right);
     }
 }
 
@@ -128,10 +128,11 @@ TEST_F(ParameterConversions, FilterTypeSetsCodeResonanceAndGain)
         apply(kResoBandFilter3, c.reso);
         apply(kGainFilter3, c.gain);
         apply(kTypeFilter3, filterType(c.type));
-        EXPECT_EQ(engine.tapFilterCode.load(3), c.code);
-        EXPECT_NEAR(engine.tapFilterQ.load(3), c.q, c.q * 1e-5f);
-        EXPECT_NEAR(engine.tapFilterGain.load(3), c.filterGain, c.filterGain * 1e-5f);
-        EXPECT_FLOAT_EQ(engine.tapFilterRootGain.load(3), std::sqrt(2.0f * engine.tapFilterGain.load(3)));
+        EXPECT_EQ(engine.tapFilter.tapFilterCode.load(3), c.code);
+        EXPECT_NEAR(engine.tapFilter.tapFilterQ.load(3), c.q, c.q * 1e-5f);
+        EXPECT_NEAR(engine.tapFilter.tapFilterGain.load(3), c.filterGain, c.filterGain * 1e-5f);
+        EXPECT_FLOAT_EQ(engine.tapFilter.tapFilterRootGain.load(3),
+                        std::sqrt(2.0f * engine.tapFilter.tapFilterGain.load(3)));
     }
 }
 
@@ -149,10 +150,10 @@ TEST_F(ParameterConversions, PeakGainCrossingOneHalfSwitchesCutAndBoostAndKeepsI
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gain);
         apply(kGainFilter0, c.gain);
-        EXPECT_EQ(engine.tapFilterCode.load(0), c.code);
-        EXPECT_NEAR(engine.tapFilterGain.load(0), c.filterGain, 1e-5f);
+        EXPECT_EQ(engine.tapFilter.tapFilterCode.load(0), c.code);
+        EXPECT_NEAR(engine.tapFilter.tapFilterGain.load(0), c.filterGain, 1e-5f);
         apply(kResoBandFilter0, 1.0f);
-        EXPECT_NEAR(engine.tapFilterQ.load(0), 100.0f, 1e-3f);
+        EXPECT_NEAR(engine.tapFilter.tapFilterQ.load(0), 100.0f, 1e-3f);
     }
 }
 
@@ -178,12 +179,12 @@ TEST_F(ParameterConversions, SameFilterTypeKeepsItsHistoryExceptDuringAPush)
 TEST_F(ParameterConversions, FilterSwitchClearsTheFilterAndSetsItsWeights)
 {
     apply(kActiveFilter6, 1.0f);
-    EXPECT_EQ(engine.tapFilterWet.load(6), 1.0f);
-    EXPECT_EQ(engine.tapFilterDry.load(6), 0.0f);
+    EXPECT_EQ(engine.tapFilter.tapFilterWet.load(6), 1.0f);
+    EXPECT_EQ(engine.tapFilter.tapFilterDry.load(6), 0.0f);
     EXPECT_EQ(engine.requests.tapFilterReset.exchange(0), 1u << 6);
     apply(kActiveFilter6, 0.0f);
-    EXPECT_EQ(engine.tapFilterWet.load(6), 0.0f);
-    EXPECT_EQ(engine.tapFilterDry.load(6), 1.0f);
+    EXPECT_EQ(engine.tapFilter.tapFilterWet.load(6), 0.0f);
+    EXPECT_EQ(engine.tapFilter.tapFilterDry.load(6), 1.0f);
 }
 
 TEST_F(ParameterConversions, CutoffSpansTwentyHertzToTwentyKilohertz)
@@ -196,8 +197,8 @@ TEST_F(ParameterConversions, CutoffSpansTwentyHertzToTwentyKilohertz)
         SCOPED_TRACE(c.value);
         apply(kCutFilter4, c.value);
         apply(kCutFilterFB, c.value);
-        EXPECT_NEAR(engine.tapCutoff.load(4), c.hz, c.hz * 1e-5f);
-        EXPECT_NEAR(engine.feedbackCutoff.load(), c.hz, c.hz * 1e-5f);
+        EXPECT_NEAR(engine.tapFilter.tapCutoff.load(4), c.hz, c.hz * 1e-5f);
+        EXPECT_NEAR(engine.feedbackModule.feedbackCutoff.load(), c.hz, c.hz * 1e-5f);
     }
 }
 
@@ -205,19 +206,19 @@ TEST_F(ParameterConversions, CutoffModulationSplitsDepthBetweenLfoAndEnvelope)
 {
     apply(kSourceFilter5, 0.25f);
     apply(kDepthFilter5, 1.0f);
-    EXPECT_FLOAT_EQ(engine.tapLfoDepth.load(5), 0.75f);
-    EXPECT_FLOAT_EQ(engine.tapEnvDepth.load(5), 0.25f);
+    EXPECT_FLOAT_EQ(engine.tapFilter.tapLfoDepth.load(5), 0.75f);
+    EXPECT_FLOAT_EQ(engine.tapFilter.tapEnvDepth.load(5), 0.25f);
     apply(kDepthFilter5, 0.0f);
-    EXPECT_FLOAT_EQ(engine.tapLfoDepth.load(5), -0.75f);
-    EXPECT_FLOAT_EQ(engine.tapEnvDepth.load(5), -0.25f);
+    EXPECT_FLOAT_EQ(engine.tapFilter.tapLfoDepth.load(5), -0.75f);
+    EXPECT_FLOAT_EQ(engine.tapFilter.tapEnvDepth.load(5), -0.25f);
     apply(kDepthFilter5, 0.5f);  // no modulation
-    EXPECT_EQ(engine.tapLfoDepth.load(5), 0.0f);
-    EXPECT_EQ(engine.tapEnvDepth.load(5), 0.0f);
+    EXPECT_EQ(engine.tapFilter.tapLfoDepth.load(5), 0.0f);
+    EXPECT_EQ(engine.tapFilter.tapEnvDepth.load(5), 0.0f);
 
     apply(kPhaseFilter5, 1.0f);
-    EXPECT_EQ(engine.tapLfoSource.load(5), kLfoOut2);
+    EXPECT_EQ(engine.tapFilter.tapLfoSource.load(5), kLfoOut2);
     apply(kPhaseFilter5, 0.0f);
-    EXPECT_EQ(engine.tapLfoSource.load(5), kLfoOut1);
+    EXPECT_EQ(engine.tapFilter.tapLfoSource.load(5), kLfoOut1);
 }
 
 TEST_F(ParameterConversions, DriveCurveAndStageWeights)
@@ -230,8 +231,8 @@ TEST_F(ParameterConversions, DriveCurveAndStageWeights)
         SCOPED_TRACE(c.saturation);
         apply(kSaturationDrv2, c.saturation);
         apply(kSaturationDrvFB, c.saturation);
-        EXPECT_NEAR(engine.tapDriveCurve.load(2), c.curve, c.curve * 1e-5f);
-        EXPECT_NEAR(engine.feedbackDriveCurve.load(3), c.curve, c.curve * 1e-5f);
+        EXPECT_NEAR(engine.tapDrive.tapDriveCurve.load(2), c.curve, c.curve * 1e-5f);
+        EXPECT_NEAR(engine.feedbackModule.feedbackDriveCurve.load(3), c.curve, c.curve * 1e-5f);
     }
 
     const struct {
@@ -244,10 +245,10 @@ TEST_F(ParameterConversions, DriveCurveAndStageWeights)
         SCOPED_TRACE(testing::Message() << "on " << s.on << " pre " << s.pre);
         apply(kActiveDrv2, s.on);
         apply(kPrePostDrv2, s.pre);
-        EXPECT_EQ(engine.tapDrivePreWet.load(2), s.weights[0]);
-        EXPECT_EQ(engine.tapDrivePreDry.load(2), s.weights[1]);
-        EXPECT_EQ(engine.tapDrivePostWet.load(2), s.weights[2]);
-        EXPECT_EQ(engine.tapDrivePostDry.load(2), s.weights[3]);
+        EXPECT_EQ(engine.tapDrive.tapDrivePreWet.load(2), s.weights[0]);
+        EXPECT_EQ(engine.tapDrive.tapDrivePreDry.load(2), s.weights[1]);
+        EXPECT_EQ(engine.tapDrive.tapDrivePostWet.load(2), s.weights[2]);
+        EXPECT_EQ(engine.tapDrive.tapDrivePostDry.load(2), s.weights[3]);
     }
 }
 
@@ -257,18 +258,18 @@ TEST_F(ParameterConversions, ReverbSendsOnlyFromTapsWhileTheReverbIsOnTheTaps)
     apply(kDryWetRev2, 0.3f);
     apply(kActiveRev, 1.0f);
     apply(kModeRev, 0.0f);
-    EXPECT_FLOAT_EQ(engine.tapSendGains.load(2), 0.3f);
-    EXPECT_FLOAT_EQ(engine.tapKeepGains.load(2), 0.7f);
-    EXPECT_EQ(engine.tapSendGains.load(1), 0.0f);
-    EXPECT_EQ(engine.tapKeepGains.load(1), 1.0f);
+    EXPECT_FLOAT_EQ(engine.reverb.tapSendGains.load(2), 0.3f);
+    EXPECT_FLOAT_EQ(engine.reverb.tapKeepGains.load(2), 0.7f);
+    EXPECT_EQ(engine.reverb.tapSendGains.load(1), 0.0f);
+    EXPECT_EQ(engine.reverb.tapKeepGains.load(1), 1.0f);
 
     apply(kModeRev, 1.0f);  // the reverb on the output
-    EXPECT_EQ(engine.tapSendGains.load(2), 0.0f);
-    EXPECT_EQ(engine.tapKeepGains.load(2), 1.0f);
+    EXPECT_EQ(engine.reverb.tapSendGains.load(2), 0.0f);
+    EXPECT_EQ(engine.reverb.tapKeepGains.load(2), 1.0f);
     apply(kModeRev, 0.0f);
     apply(kActiveRev, 0.0f);
-    EXPECT_EQ(engine.tapSendGains.load(2), 0.0f);
-    EXPECT_EQ(engine.tapKeepGains.load(2), 1.0f);
+    EXPECT_EQ(engine.reverb.tapSendGains.load(2), 0.0f);
+    EXPECT_EQ(engine.reverb.tapKeepGains.load(2), 1.0f);
 }
 
 TEST_F(ParameterConversions, ReverbSetUpFollowsTypeVariationAndSwitch)
@@ -298,16 +299,16 @@ TEST_F(ParameterConversions, FeedbackFilterTypeAlwaysSilencesTheFeedbackSignals)
         engine.requests.feedbackSignalsReset.exchange(false);
         apply(kTypeFilterFB, c.value);
         EXPECT_TRUE(engine.requests.feedbackSignalsReset.exchange(false));
-        EXPECT_EQ(engine.feedbackFilterType.load(), c.type);
-        EXPECT_NEAR(engine.feedbackFilterQ.load(0), c.resoOne, 1e-4f);
+        EXPECT_EQ(engine.feedbackModule.feedbackFilterType.load(), c.type);
+        EXPECT_NEAR(engine.feedbackModule.feedbackFilterQ.load(0), c.resoOne, 1e-4f);
         if (c.type <= kFbSVFHP) {
             const SvfOutput output = c.type == kFbSVFLP ? kSvfLow : (c.type == kFbSVFBP ? kSvfBand : kSvfHigh);
-            EXPECT_EQ(engine.feedbackSvfOutput.load(), output);
+            EXPECT_EQ(engine.feedbackModule.feedbackSvfOutput.load(), output);
         }
     }
     apply(kTypeFilterFB, 0.0f);
     apply(kResoBandFilterFB, 0.0f);
-    EXPECT_NEAR(engine.feedbackFilterQ.load(2), 2.0f, 1e-5f);
+    EXPECT_NEAR(engine.feedbackModule.feedbackFilterQ.load(2), 2.0f, 1e-5f);
 
     apply(kActiveFilterFB, 1.0f);
     EXPECT_TRUE(engine.requests.feedbackBiquadReset.exchange(false));
@@ -320,13 +321,13 @@ TEST_F(ParameterConversions, FeedbackModuleGainPanAndModulation)
     apply(kPanRFB, 1.0f);
     const float matrix[] = {0.75f, 0.0f, 0.25f, 1.0f};
     for (int lane = 0; lane < 4; ++lane) {
-        EXPECT_FLOAT_EQ(engine.feedbackGains.load(lane), 0.6f);
-        EXPECT_FLOAT_EQ(engine.feedbackPanMatrix.load(lane), matrix[lane]) << lane;
+        EXPECT_FLOAT_EQ(engine.feedbackModule.feedbackGains.load(lane), 0.6f);
+        EXPECT_FLOAT_EQ(engine.feedbackModule.feedbackPanMatrix.load(lane), matrix[lane]) << lane;
     }
     apply(kSourceFilterFB, 1.0f);
     apply(kDepthFilterFB, 0.75f);
-    EXPECT_FLOAT_EQ(engine.feedbackLfoDepth.load(), 0.0f);
-    EXPECT_FLOAT_EQ(engine.feedbackEnvDepth.load(), 0.5f);
+    EXPECT_FLOAT_EQ(engine.feedbackModule.feedbackLfoDepth.load(), 0.0f);
+    EXPECT_FLOAT_EQ(engine.feedbackModule.feedbackEnvDepth.load(), 0.5f);
 }
 
 TEST_F(ParameterConversions, LfoRateFromTheKnob)
@@ -338,8 +339,8 @@ TEST_F(ParameterConversions, LfoRateFromTheKnob)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         apply(kFreqMod, c.value);
-        EXPECT_NEAR(engine.lfoFrequency.load(), c.hz, 1e-5f);
-        EXPECT_NEAR(engine.lfoPhaseStep.load(), c.hz * 2.0 * kPi / 44100.0, 1e-9);
+        EXPECT_NEAR(engine.lfo.lfoFrequency.load(), c.hz, 1e-5f);
+        EXPECT_NEAR(engine.lfo.lfoPhaseStep.load(), c.hz * 2.0 * kPi / 44100.0, 1e-9);
         EXPECT_EQ(engineValue(kFreqMod), c.value);
     }
 }
@@ -348,12 +349,12 @@ TEST_F(ParameterConversions, WaveChosenWhileModulationIsOffStartsWhenSwitchedOn)
 {
     apply(kActiveMod, 0.0f);
     apply(kWaveMod, 0.5f);
-    EXPECT_EQ(engine.lfoWaveChosen.load(), kWaveTriangle);
-    EXPECT_EQ(engine.lfoWave.load(), kWaveOff);
+    EXPECT_EQ(engine.lfo.lfoWaveChosen.load(), kWaveTriangle);
+    EXPECT_EQ(engine.lfo.lfoWave.load(), kWaveOff);
     apply(kActiveMod, 1.0f);
-    EXPECT_EQ(engine.lfoWave.load(), kWaveTriangle);
+    EXPECT_EQ(engine.lfo.lfoWave.load(), kWaveTriangle);
     apply(kWaveMod, 1.0f);
-    EXPECT_EQ(engine.lfoWave.load(), kWaveRandom);
+    EXPECT_EQ(engine.lfo.lfoWave.load(), kWaveRandom);
     EXPECT_EQ(engineValue(kWaveMod), 1.0f);
 }
 
@@ -363,12 +364,12 @@ TEST_F(ParameterConversions, NoteSyncDerivesTheRateFromTheNoteRatio)
     apply(kDenomMod, 0.25f);  // denominator index 3: 4
     EXPECT_EQ(engineValue(kNumMod), 0.25f);
     EXPECT_EQ(engineValue(kDenomMod), 0.25f);
-    EXPECT_EQ(engine.lfoRateFromNote.load(), 10.0f) << "no note rate while note sync is off";
+    EXPECT_EQ(engine.lfo.lfoRateFromNote.load(), 10.0f) << "no note rate while note sync is off";
 
     const int displaysBefore = host.modFreqDisplayUpdates;
     apply(kSyncMod, 1.0f);
     // 2/4 of a bar at 120 BPM repeats once per second.
-    EXPECT_NEAR(engine.lfoFrequency.load(), 1.0f, 1e-5f);
+    EXPECT_NEAR(engine.lfo.lfoFrequency.load(), 1.0f, 1e-5f);
     EXPECT_NEAR(engineValue(kFreqMod), std::log(2.0) / std::log(16.0), 1e-6);
     EXPECT_EQ(engineValue(kFreqModProcess), engineValue(kFreqMod));
     EXPECT_GT(host.modFreqDisplayUpdates, displaysBefore);
@@ -378,7 +379,7 @@ TEST_F(ParameterConversions, NoteSyncDerivesTheRateFromTheNoteRatio)
     // Rates above 15 Hz stop there.
     apply(kNumMod, 0.0f);
     apply(kDenomMod, 1.0f);  // 1/96 of a bar: 48 Hz
-    EXPECT_NEAR(engine.lfoFrequency.load(), 15.0f, 1e-4f);
+    EXPECT_NEAR(engine.lfo.lfoFrequency.load(), 15.0f, 1e-4f);
 }
 
 TEST_F(ParameterConversions, RateSetByHandEndsNoteSyncAndSongSync)
@@ -411,7 +412,7 @@ TEST_F(ParameterConversions, PhaseSetsHalfTheAngleBetweenTheLfoOutputs)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         apply(kPhaseMod, c.value);
-        EXPECT_NEAR(engine.lfoPhaseOffset.load(), c.offset, 1e-6);
+        EXPECT_NEAR(engine.lfo.lfoPhaseOffset.load(), c.offset, 1e-6);
         EXPECT_TRUE(engine.requests.lfoPhaseOffsetChanged.exchange(false));
     }
 }
@@ -427,7 +428,7 @@ TEST_F(ParameterConversions, EnvelopeSourceAndSpeed)
         SCOPED_TRACE(s.value);
         apply(kSourceMod, s.value);
         EXPECT_FLOAT_EQ(engineValue(kSourceMod), s.engineValue);
-        EXPECT_EQ(engine.envelopeSource.load(), s.source);
+        EXPECT_EQ(engine.envelope.envelopeSource.load(), s.source);
     }
 
     // The follower's time constant t, recovered from its coefficient sqrt(2)^(1/(t fs)) - 1.
@@ -438,8 +439,8 @@ TEST_F(ParameterConversions, EnvelopeSourceAndSpeed)
     for (const auto& s : speeds) {
         SCOPED_TRACE(s.value);
         apply(kSpeedMod, s.value);
-        const double fast = engine.envelopeFastCoef.load();
-        const double slow = engine.envelopeSlowCoef.load();
+        const double fast = engine.envelope.envelopeFastCoef.load();
+        const double slow = engine.envelope.envelopeSlowCoef.load();
         EXPECT_NEAR(0.5 / (44100.0 * std::log2(1.0 + fast)), s.seconds, s.seconds * 1e-3);
         EXPECT_NEAR(0.5 / (441000.0 * std::log2(1.0 + slow)), s.seconds, s.seconds * 1e-3);
     }

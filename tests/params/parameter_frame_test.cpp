@@ -162,11 +162,11 @@ TEST_F(ParameterFrame, ReadOutsAnswerTheSameToEditorAndHost)
 
 TEST_F(ParameterFrame, MeterModeChangeZeroesThePeaks)
 {
-    engine.meterPeaks.fill(0.7f);
+    engine.frame.meterPeaks.fill(0.7f);
     apply(kMeterMode, 0.0f);
     EXPECT_EQ(engineValue(kMeterMode), 0.0f);
     for (int lane = 0; lane < 4; ++lane)
-        EXPECT_EQ(engine.meterPeaks.load(lane), 0.0f);
+        EXPECT_EQ(engine.frame.meterPeaks.load(lane), 0.0f);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
             apply(kOnOffTap0 + tap, 1.0f);
         }
     }
-    float sends(int tap) const { return engine.tapToFeedback.load(tap); }
+    float sends(int tap) const { return engine.routing.tapToFeedback.load(tap); }
 };
 
 TEST_F(RoutingParams, ModeValueChoosesTheMode)
@@ -36,8 +36,8 @@ TEST_F(RoutingParams, ModeValueChoosesTheMode)
         SCOPED_TRACE(c.value);
         apply(kModeFB, c.value);
         EXPECT_EQ(engineValue(kModeFB), c.mode);
-        EXPECT_EQ(engine.multiFbActive.load(), c.mode == kMultiFb);
-        EXPECT_EQ(engine.masterFeedbackSource.load(),
+        EXPECT_EQ(engine.routing.multiFbActive.load(), c.mode == kMultiFb);
+        EXPECT_EQ(engine.routing.masterFeedbackSource.load(),
                   c.mode == kMultiTap ? kMasterFromMultiTapSum : kMasterFromSelectedTap);
     }
 }
@@ -48,12 +48,12 @@ TEST_F(RoutingParams, EnteringMultiTapKeepsOnlyTheLowestSendingTap)
     apply(kAmtTap5, 0.8f);
     apply(kTapToFB1, 1.0f);  // tap 2
     apply(kTapToFB4, 1.0f);  // tap 5
-    EXPECT_EQ(engine.firstFeedbackTap.load(), 1);
+    EXPECT_EQ(engine.routing.firstFeedbackTap.load(), 1);
 
     apply(kModeFB, kMultiTap);
     EXPECT_EQ(sends(1), 1.0f);
     EXPECT_EQ(sends(4), 0.0f);
-    EXPECT_EQ(engine.firstFeedbackTap.load(), 1);
+    EXPECT_EQ(engine.routing.firstFeedbackTap.load(), 1);
     EXPECT_TRUE(host.notified(kTapToFB4, 0.0f));
     EXPECT_EQ(host.preset[kTapToFB4], 0.0f);
 
@@ -61,9 +61,9 @@ TEST_F(RoutingParams, EnteringMultiTapKeepsOnlyTheLowestSendingTap)
     apply(kTapToFB5, 1.0f);
     EXPECT_EQ(sends(1), 0.0f);
     EXPECT_EQ(sends(5), 1.0f);
-    EXPECT_EQ(engine.firstFeedbackTap.load(), 5);
-    EXPECT_FLOAT_EQ(engine.tapFeedbackGains.load(5), 0.8f);
-    EXPECT_EQ(engine.tapFeedbackGains.load(1), 0.0f);
+    EXPECT_EQ(engine.routing.firstFeedbackTap.load(), 5);
+    EXPECT_FLOAT_EQ(engine.routing.tapFeedbackGains.load(5), 0.8f);
+    EXPECT_EQ(engine.routing.tapFeedbackGains.load(1), 0.0f);
 
     // The host view follows after the next block.
     EXPECT_EQ(model.getParameter(kTapToFB4), 1.0f);
@@ -76,7 +76,7 @@ TEST_F(RoutingParams, PushedMultiTapPresetKeepsItsHighestSendingTap)
     push({{kModeFB, kMultiTap}, {kTapToFB1, 1.0f}, {kTapToFB4, 1.0f}, {kTapToFB7, 0.0f}});
     EXPECT_EQ(sends(1), 0.0f);
     EXPECT_EQ(sends(4), 1.0f);
-    EXPECT_EQ(engine.firstFeedbackTap.load(), 4);
+    EXPECT_EQ(engine.routing.firstFeedbackTap.load(), 4);
     EXPECT_EQ(host.delayGraphUpdates, 3) << "the delay graphs show every pushed switch";
 }
 
@@ -89,24 +89,24 @@ TEST_F(RoutingParams, PolyrepeatLetsSeveralTapsSend)
     }
     for (int tap : taps) {
         EXPECT_EQ(sends(tap), 1.0f);
-        EXPECT_FLOAT_EQ(engine.tapFeedbackGains.load(tap), 0.4f);
+        EXPECT_FLOAT_EQ(engine.routing.tapFeedbackGains.load(tap), 0.4f);
     }
-    EXPECT_EQ(engine.firstFeedbackTap.load(), 2);
+    EXPECT_EQ(engine.routing.firstFeedbackTap.load(), 2);
     EXPECT_EQ(host.delayGraphUpdates, 0);
     for (int tap : taps)
         apply(kTapToFB0 + tap, 0.0f);
-    EXPECT_EQ(engine.firstFeedbackTap.load(), 8);
+    EXPECT_EQ(engine.routing.firstFeedbackTap.load(), 8);
 }
 
 TEST_F(RoutingParams, FeedbackGainIsTheAmountOfASendingTap)
 {
     apply(kAmtTap2, 0.6f);
-    EXPECT_EQ(engine.tapFeedbackGains.load(2), 0.0f);
+    EXPECT_EQ(engine.routing.tapFeedbackGains.load(2), 0.0f);
     apply(kTapToFB2, 1.0f);
-    EXPECT_FLOAT_EQ(engine.tapFeedbackGains.load(2), 0.6f);
+    EXPECT_FLOAT_EQ(engine.routing.tapFeedbackGains.load(2), 0.6f);
     apply(kAmtTap2, 1.5f);
     EXPECT_EQ(engineValue(kAmtTap2), 1.5f);
-    EXPECT_EQ(engine.tapFeedbackGains.load(2), 1.0f);
+    EXPECT_EQ(engine.routing.tapFeedbackGains.load(2), 1.0f);
 }
 
 TEST_F(RoutingParams, PostOnlyForATapThatIsOn)
@@ -114,16 +114,16 @@ TEST_F(RoutingParams, PostOnlyForATapThatIsOn)
     apply(kDelayTimeTap3, 0.3f);
     apply(kAmtPostTap3, 1.0f);  // the tap is off
     EXPECT_EQ(engineValue(kAmtPostTap3), 0.0f);
-    EXPECT_EQ(engine.tapFeedbackSource.load(3), kFeedbackPre);
+    EXPECT_EQ(engine.routing.tapFeedbackSource.load(3), kFeedbackPre);
 
     apply(kOnOffTap3, 1.0f);  // re-applies what the host asked for
     EXPECT_EQ(engineValue(kAmtPostTap3), 1.0f);
-    EXPECT_EQ(engine.tapFeedbackSource.load(3), kFeedbackPost);
+    EXPECT_EQ(engine.routing.tapFeedbackSource.load(3), kFeedbackPost);
     EXPECT_TRUE(host.notified(kAmtPostTap3, 1.0f));
 
     apply(kOnOffTap3, 0.0f);
     EXPECT_EQ(engineValue(kAmtPostTap3), 0.0f);
-    EXPECT_EQ(engine.tapFeedbackSource.load(3), kFeedbackPre);
+    EXPECT_EQ(engine.routing.tapFeedbackSource.load(3), kFeedbackPre);
     EXPECT_EQ(model.getParameter(kAmtPostTap3), 1.0f);
     model.copyEngineToParameters();
     EXPECT_EQ(model.getParameter(kAmtPostTap3), 0.0f);
@@ -148,8 +148,8 @@ TEST_F(RoutingParams, EachModeRoutesTheTapSignals)
         SCOPED_TRACE(c.mode);
         apply(kModeFB, c.mode);
         for (int tap = 0; tap < 2; ++tap) {
-            EXPECT_EQ(engine.tapFeedbackSource.load(tap), c.ownLine[tap]) << tap;
-            EXPECT_EQ(engine.multiTapSource.load(tap), c.multiTap[tap]) << tap;
+            EXPECT_EQ(engine.routing.tapFeedbackSource.load(tap), c.ownLine[tap]) << tap;
+            EXPECT_EQ(engine.routing.multiTapSource.load(tap), c.multiTap[tap]) << tap;
         }
         EXPECT_EQ(engineValue(kAmtPostTap0), 1.0f);
     }
@@ -157,8 +157,8 @@ TEST_F(RoutingParams, EachModeRoutesTheTapSignals)
     // A POST switch changed in MultiTap re-routes the sum, not the tap lines.
     apply(kModeFB, kMultiTap);
     apply(kAmtPostTap1, 1.0f);
-    EXPECT_EQ(engine.multiTapSource.load(1), kFeedbackPost);
-    EXPECT_EQ(engine.tapFeedbackSource.load(1), kFeedbackSilent);
+    EXPECT_EQ(engine.routing.multiTapSource.load(1), kFeedbackPost);
+    EXPECT_EQ(engine.routing.tapFeedbackSource.load(1), kFeedbackSilent);
 }
 
 TEST_F(RoutingParams, SelectChoosesTheTapThatFeedsTheModule)
@@ -174,7 +174,7 @@ TEST_F(RoutingParams, SelectChoosesTheTapThatFeedsTheModule)
         SCOPED_TRACE(c.value);
         apply(kSelectFB, c.value);
         EXPECT_EQ(engineValue(kSelectFB), c.engineValue);
-        EXPECT_EQ(engine.feedbackSourceTap.load(), c.tap);
+        EXPECT_EQ(engine.routing.feedbackSourceTap.load(), c.tap);
     }
 }
 
@@ -183,13 +183,13 @@ TEST_F(RoutingParams, MultiTapClearsTheSelectionAndLeavingItRestoresTheLastChoic
     apply(kSelectFB, 0.5f);
     apply(kModeFB, kMultiTap);
     EXPECT_EQ(engineValue(kSelectFB), 0.0f);
-    EXPECT_EQ(engine.feedbackSourceTap.load(), 0);
+    EXPECT_EQ(engine.routing.feedbackSourceTap.load(), 0);
     apply(kSelectFB, 0.75f);  // not a choice while in MultiTap
     EXPECT_EQ(engineValue(kSelectFB), 0.0f);
 
     apply(kModeFB, kPolyrepeat);
     EXPECT_EQ(engineValue(kSelectFB), 0.5f);
-    EXPECT_EQ(engine.feedbackSourceTap.load(), 3);
+    EXPECT_EQ(engine.routing.feedbackSourceTap.load(), 3);
     EXPECT_TRUE(host.notified(kSelectFB, 0.5f));
 }
 

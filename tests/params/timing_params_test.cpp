@@ -21,9 +21,9 @@ protected:
         apply(kCurrentNote, note);
         apply(kCurrentTempo, tempoValue(bpm));
     }
-    int32_t samples(int tap) const { return engine.tapDelaySamples.load(tap); }
-    int32_t notes(int tap) const { return engine.tapDelayNotes.load(tap); }
-    int32_t ms(int tap) const { return engine.tapDelayMs.load(tap); }
+    int32_t samples(int tap) const { return engine.timing.tapDelaySamples.load(tap); }
+    int32_t notes(int tap) const { return engine.timing.tapDelayNotes.load(tap); }
+    int32_t ms(int tap) const { return engine.timing.tapDelayMs.load(tap); }
 };
 
 TEST_F(TimingParams, TempoGridFollowsRateTempoAndNote)
@@ -43,11 +43,11 @@ TEST_F(TimingParams, TempoGridFollowsRateTempoAndNote)
         SCOPED_TRACE(c.sampleRate);
         setSampleRate(c.sampleRate);
         useTiming(kNote, c.bpm, kSixteenth);
-        EXPECT_FLOAT_EQ(engine.noteSamples.load(), c.noteSamples);
-        EXPECT_FLOAT_EQ(engine.barSamples.load(), c.barSamples);
-        EXPECT_EQ(engine.barsInLine.load(), c.barsInLine);
-        EXPECT_EQ(engine.wholeBarsSamples.load(), c.wholeBarsSamples);
-        EXPECT_FLOAT_EQ(engine.wholeBarsFraction.load(), c.wholeBarsFraction);
+        EXPECT_FLOAT_EQ(engine.timing.noteSamples.load(), c.noteSamples);
+        EXPECT_FLOAT_EQ(engine.timing.barSamples.load(), c.barSamples);
+        EXPECT_EQ(engine.timing.barsInLine.load(), c.barsInLine);
+        EXPECT_EQ(engine.timing.wholeBarsSamples.load(), c.wholeBarsSamples);
+        EXPECT_FLOAT_EQ(engine.timing.wholeBarsFraction.load(), c.wholeBarsFraction);
         EXPECT_FLOAT_EQ(engineValue(kDelayTimeMax), c.wholeBarsFraction);
         EXPECT_EQ(engineValue(kBarInTime), static_cast<float>(c.barsInLine));
         EXPECT_FLOAT_EQ(engineValue(kCurrentTempoProcess), c.bpm);
@@ -78,7 +78,7 @@ TEST_F(TimingParams, NoteValueChoosesTheBarDivisor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         apply(kCurrentNote, c.value);
-        EXPECT_EQ(engine.noteDivisor.load(), c.divisor);
+        EXPECT_EQ(engine.timing.noteDivisor.load(), c.divisor);
         EXPECT_EQ(engineValue(kCurrentNote), c.value);
     }
 }
@@ -86,7 +86,7 @@ TEST_F(TimingParams, NoteValueChoosesTheBarDivisor)
 TEST_F(TimingParams, NoteDelayLongerThanTheWholeBarsShortensNoteByNote)
 {
     useTiming(kNote, 120.0f, kSixteenth);
-    engine.tapDelayNotes.store(0, 70);  // 385875 samples: more than the line holds
+    engine.timing.tapDelayNotes.store(0, 70);  // 385875 samples: more than the line holds
     apply(kCurrentTempo, tempoValue(120.0f));
     EXPECT_EQ(notes(0), 64);
     EXPECT_EQ(samples(0), 352800);
@@ -177,7 +177,7 @@ TEST_F(TimingParams, NoteValueChangeRequantisesOutsideAPushOnly)
     EXPECT_EQ(ms(1), 2250);
 
     push({{kCurrentNote, kSixteenth}});
-    EXPECT_FLOAT_EQ(engine.noteSamples.load(), 5512.5f);
+    EXPECT_FLOAT_EQ(engine.timing.noteSamples.load(), 5512.5f);
     EXPECT_EQ(notes(1), 9);
     EXPECT_EQ(samples(1), 99225);
 }
@@ -241,7 +241,7 @@ TEST_F(TimingParams, ArrowsStepOneUnitAndStopAtTheEnds)
 TEST_F(TimingParams, DelaysStayInsideTheLineAtAFractionalRate)
 {
     setSampleRate(44100.9f);
-    ASSERT_EQ(engine.lineLength.load(), 352800);
+    ASSERT_EQ(engine.frame.lineLength.load(), 352800);
     useTiming(kTime, 120.0f, kSixteenth);
     apply(kDelayTimeTap7, 1.0f);
     EXPECT_EQ(ms(7), 8000);
@@ -266,7 +266,7 @@ TEST_F(TimingParams, TempoSetWhileTheHostDrivesItIsShownButNotStored)
     EXPECT_EQ(host.stores, storesBefore);
     EXPECT_EQ(host.tempoDisplays.back(), 0.5f);
     EXPECT_FALSE(host.notified(kCurrentTempo, 0.5f));
-    EXPECT_EQ(engine.tempoBpm.load(), 190.0f);
+    EXPECT_EQ(engine.timing.tempoBpm.load(), 190.0f);
 
     apply(kTimeTempoSync, kNote);
     const int storesInNoteMode = host.stores;
@@ -298,8 +298,8 @@ TEST_F(TimingParams, HostTempoIsTakenOnlyWhenValidAndInRange)
         host.timeInfo.flags = c.flags;
         host.timeInfo.tempo = c.tempo;
         apply(kTimeTempoSync, kSync);
-        EXPECT_EQ(engine.tempoBpm.load(), c.bpm);
-        EXPECT_EQ(engine.lastHostTempo.load(), c.lastHostTempo);
+        EXPECT_EQ(engine.timing.tempoBpm.load(), c.bpm);
+        EXPECT_EQ(engine.timing.lastHostTempo.load(), c.lastHostTempo);
         EXPECT_FLOAT_EQ(engineValue(kCurrentTempo), (c.bpm - 30.0f) / 320.0f);
     }
 }
@@ -314,24 +314,24 @@ TEST_F(TimingParams, TempoKnobAsksTheHostOnlyOnceAudioHasRun)
 
     apply(kCurrentTempo, tempoValue(100.0f));
     EXPECT_EQ(host.timeQueries, 0);
-    EXPECT_EQ(engine.tempoBpm.load(), 100.0f);
-    EXPECT_EQ(engine.lastHostTempo.load(), 100.0f);
+    EXPECT_EQ(engine.timing.tempoBpm.load(), 100.0f);
+    EXPECT_EQ(engine.timing.lastHostTempo.load(), 100.0f);
 
-    engine.hasProcessed.store(true);
+    engine.frame.hasProcessed.store(true);
     apply(kCurrentTempo, tempoValue(100.0f));
     EXPECT_EQ(host.timeQueries, 1);
-    EXPECT_EQ(engine.tempoBpm.load(), 140.0f);
-    EXPECT_EQ(engine.lastHostTempo.load(), 140.0f);
+    EXPECT_EQ(engine.timing.tempoBpm.load(), 140.0f);
+    EXPECT_EQ(engine.timing.lastHostTempo.load(), 140.0f);
 }
 
 TEST_F(TimingParams, NoteSyncedLfoFollowsTheTempo)
 {
     useTiming(kNote, 120.0f, kSixteenth);
     apply(kSyncMod, 1.0f);  // one whole bar: 0.5 Hz at 120 BPM
-    EXPECT_NEAR(engine.lfoFrequency.load(), 0.5f, 1e-5f);
+    EXPECT_NEAR(engine.lfo.lfoFrequency.load(), 0.5f, 1e-5f);
     const int displays = host.modFreqDisplayUpdates;
     apply(kCurrentTempo, tempoValue(240.0f));
-    EXPECT_NEAR(engine.lfoFrequency.load(), 1.0f, 1e-5f);
+    EXPECT_NEAR(engine.lfo.lfoFrequency.load(), 1.0f, 1e-5f);
     EXPECT_EQ(host.modFreqDisplayUpdates, displays + 1);
     apply(kTimeTempoSync, kTime);
     EXPECT_EQ(host.modFreqDisplayUpdates, displays + 2);
