@@ -1,4 +1,5 @@
 // The tap delays: a delay value, the arrows, and the quantising of note delays to whole bars.
+// TimingFamily spans this file and timing_family.cpp: the delays alone are half of its code.
 #include "timing_family.h"
 
 #include <cstdint>

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the source tree keeps its floors: no include climbs out of its folder with "../",
 every member of a class is defined in the folder that declares the class, and no class is spread
-over more than two source files. Prints each breach; exits 1 when there is any.
+over more than two .cpp files (templates and inline members in its header belong to its
+declaration). Prints each breach; exits 1 when there is any.
 
 usage: check_class_homes.py SRC_DIR"""
 import os
@@ -36,7 +37,8 @@ for path in files:
         if not found or found.group(1) not in declared_in:
             continue
         name = found.group(1)
-        defined_in[name].add(path)
+        if path.endswith('.cpp'):
+            defined_in[name].add(path)
         if os.path.dirname(path) not in declared_in[name]:
             breaches.append(f'{path}:{number}: defines a member of {name}, declared in '
                             f'{", ".join(sorted(declared_in[name]))}')
