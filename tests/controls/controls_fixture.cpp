@@ -132,6 +132,11 @@ const std::vector<ControlKind>& controlKinds()
     return kinds;
 }
 
+void PrintTo(const ControlKind& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 std::string kindName(const ::testing::TestParamInfo<ControlKind>& info)
 {
     return info.param.name;

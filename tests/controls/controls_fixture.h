@@ -43,6 +43,8 @@ struct ControlKind {
 };
 
 const std::vector<ControlKind>& controlKinds();
+// Failures name the class, not the bytes of its catalogue entry.
+void PrintTo(const ControlKind& kind, std::ostream* out);
 std::string kindName(const ::testing::TestParamInfo<ControlKind>& info);
 CBitmap* loadStrip(int32_t id);
 
