@@ -34,8 +34,6 @@ public:
 
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
 
-    int32_t getRightStyle() const { return rightStyle; }
-
 private:
     int32_t rightStyle;
 };
