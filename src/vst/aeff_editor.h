@@ -2,6 +2,7 @@
 #pragma once
 
 #include "aeffect.h"
+#include "vst_key_code.h"
 
 class AudioEffect;
 
@@ -19,6 +20,9 @@ public:
     virtual bool open(void* parentWindow);
     virtual void close();
     virtual void idle() {}
+    // Keys the host offers the editor; true when the editor used the key.
+    virtual bool onKeyDown(VstKeyCode&) { return false; }
+    virtual bool onKeyUp(VstKeyCode&) { return false; }
 
     bool isOpen() const { return systemWindow != nullptr; }
 

@@ -1,6 +1,22 @@
 #include "audio_effect_x.h"
 
+#include "aeff_editor.h"
 #include "opcodes.h"
+
+namespace {
+
+// The host packs a key as the character in index, the virtual key in value and the modifiers in opt.
+VstKeyCode hostKey(int32_t index, intptr_t value, float opt)
+{
+    VstKeyCode key;
+    key.character = index;
+    key.virt = static_cast<uint8_t>(value);
+    // A float outside the byte (NaN included) would be undefined to convert; it carries no modifiers.
+    key.modifier = opt >= 0.0f && opt < 256.0f ? static_cast<uint8_t>(opt) : 0;
+    return key;
+}
+
+}  // namespace
 
 AudioEffectX::AudioEffectX(audioMasterCallback host, int32_t programs, int32_t params)
     : AudioEffect(host, programs, params)
@@ -53,6 +69,14 @@ intptr_t AudioEffectX::dispatcher(int32_t opcode, int32_t index, intptr_t value,
         return getVendorVersion();
     case effCanDo:
         return text ? canDo(text) : 0;
+    case effEditKeyDown:
+    case effEditKeyUp: {
+        if (!editor)
+            return 0;
+        VstKeyCode key = hostKey(index, value, opt);
+        const bool used = opcode == effEditKeyDown ? editor->onKeyDown(key) : editor->onKeyUp(key);
+        return used ? 1 : 0;
+    }
     default:
         return AudioEffect::dispatcher(opcode, index, value, ptr, opt);
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "recording_host.h"
 #include "vst/aeff_editor.h"
@@ -119,6 +122,37 @@ TEST_F(Layer, DefaultAnswers)
     EXPECT_EQ(effect->getSampleRate(), 48000.0f);
     dispatch(effSetBlockSize, 0, 256);
     EXPECT_EQ(effect->getBlockSize(), 256);
+}
+
+class KeyRecordingEditor : public AEffEditor {
+public:
+    using AEffEditor::AEffEditor;
+    bool onKeyDown(VstKeyCode& key) override { return record("down", key); }
+    bool onKeyUp(VstKeyCode& key) override { return record("up", key); }
+    std::vector<std::string> keys;
+    bool uses = true;
+
+private:
+    bool record(const char* what, const VstKeyCode& key)
+    {
+        keys.push_back(std::string(what) + " " + std::to_string(key.character) + " " + std::to_string(key.virt) +
+                       " " + std::to_string(key.modifier));
+        return uses;
+    }
+};
+
+TEST_F(Layer, HostKeysReachTheEditorAsCharacterVirtualKeyAndModifiers)
+{
+    EXPECT_EQ(dispatch(effEditKeyDown, 'a', 0, nullptr, 0.0f), 0) << "no editor, nothing used";
+    auto* editor = new KeyRecordingEditor(effect);
+    EXPECT_EQ(dispatch(effEditKeyDown, 'a', 0, nullptr, 0.0f), 1);
+    EXPECT_EQ(dispatch(effEditKeyUp, 0, VKEY_ESCAPE, nullptr, float(MODIFIER_SHIFT | MODIFIER_CONTROL)), 1);
+    dispatch(effEditKeyDown, 0, VKEY_TAB, nullptr, std::nanf(""));
+    dispatch(effEditKeyDown, 0, VKEY_TAB, nullptr, 1e9f);
+    EXPECT_EQ(editor->keys, (std::vector<std::string>{"down 97 0 0", "up 0 6 9", "down 0 2 0", "down 0 2 0"}))
+        << "modifiers that are no byte count as none";
+    editor->uses = false;
+    EXPECT_EQ(dispatch(effEditKeyUp, 'a'), 0) << "a key the editor did not use is the host's again";
 }
 
 TEST_F(Layer, TimeInfoComesFromTheHost)

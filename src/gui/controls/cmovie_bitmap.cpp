@@ -15,8 +15,7 @@ void CMovieBitmap::draw(CDrawContext* context)
     bounceValue();
     if (background) {
         CPoint where = offset;
-        if (subPixmaps > 1)
-            where.y += heightOfOneImage * static_cast<int32_t>(getValueNormalized() * (subPixmaps - 1) + 0.5f);
+        where.y += heightOfOneImage * frameForNormalized(getValueNormalized());
         background->draw(context, size, where);
     }
     setDirty(false);

@@ -4,6 +4,19 @@
 
 #include "gui/image/cbitmap.h"
 
+namespace {
+
+// The zone counted in doubles, held to the strip's frames before it becomes an integer: a pointer
+// far outside the switch (or NaN) picks the nearest end instead of an undefined conversion.
+int32_t holdZone(double zone, int32_t frames)
+{
+    if (!(zone > 0.0))
+        return 0;
+    return zone >= frames - 1 ? frames - 1 : static_cast<int32_t>(zone);
+}
+
+}  // namespace
+
 CSwitchBase::CSwitchBase(const CRect& rect, CControlListener* owner, int32_t controlTag, int32_t frames,
                          CCoord frameHeight, int32_t maxPositions, CBitmap* bitmap, const CPoint& bitmapOffset)
     : CControl(rect, owner, controlTag, bitmap), offset(bitmapOffset), iMaxPositions(maxPositions)
@@ -16,9 +29,7 @@ void CSwitchBase::draw(CDrawContext* context)
 {
     if (background) {
         CPoint where = offset;
-        const int32_t frames = getNumSubPixmaps();
-        if (frames > 1)
-            where.y += heightOfOneImage * static_cast<int32_t>(getValueNormalized() * (frames - 1) + 0.5f);
+        where.y += heightOfOneImage * frameForNormalized(getValueNormalized());
         background->draw(context, size, where);
     }
     setDirty(false);
@@ -62,7 +73,7 @@ int32_t CVerticalSwitch::zoneAt(const CPoint& where) const
     if (frames <= 0 || heightOfOneImage <= 0)
         return 0;
     const double zoneHeight = heightOfOneImage / frames;
-    return static_cast<int32_t>(std::floor((where.y - size.top) / zoneHeight));
+    return holdZone(std::floor((where.y - size.top) / zoneHeight), frames);
 }
 
 int32_t CHorizontalSwitch::zoneAt(const CPoint& where) const
@@ -71,5 +82,5 @@ int32_t CHorizontalSwitch::zoneAt(const CPoint& where) const
     const CCoord width = background ? background->getWidth() : size.getWidth();
     if (frames <= 0 || width <= 0)
         return 0;
-    return static_cast<int32_t>(std::floor((where.x - size.left) / (width / frames)));
+    return holdZone(std::floor((where.x - size.left) / (width / frames)), frames);
 }

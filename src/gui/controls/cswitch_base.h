@@ -19,7 +19,7 @@ public:
     int32_t getMaxPositions() const { return iMaxPositions; }
 
 protected:
-    // The zone under the pointer, counted from 0 (not yet held to the strip's positions).
+    // The zone under the pointer, counted from 0 and held to the strip's frames.
     virtual int32_t zoneAt(const CPoint& where) const = 0;
 
     CPoint offset;

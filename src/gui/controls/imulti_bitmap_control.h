@@ -16,6 +16,9 @@ public:
     int32_t getNumSubPixmaps() const { return subPixmaps; }
     // Frame count from the strip's height, when both are known.
     void autoComputeNumSubPixmaps(const CBitmap* strip);
+    // The frame a normalized value shows, int(v x (frames - 1) + 0.5), held to the strip so that
+    // no value (NaN included, which shows the first frame) reaches outside the picture.
+    int32_t frameForNormalized(float normalized) const;
 
 protected:
     CCoord heightOfOneImage = 0;

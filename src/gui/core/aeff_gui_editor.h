@@ -3,7 +3,7 @@
 #pragma once
 
 #include "vst/aeff_editor.h"
-#include "vst_key_code.h"
+#include "vst/vst_key_code.h"
 #include "vstgui_editor_interface.h"
 
 class AEffGUIEditor : public AEffEditor, public VSTGUIEditorInterface {
@@ -18,8 +18,8 @@ public:
     void idle() override;
     virtual void setParameter(int32_t /*index*/, float /*value*/) {}
     // Keys the host hands to the editor go to the frame (its focus view first); true when taken.
-    virtual bool onKeyDown(VstKeyCode& keyCode);
-    virtual bool onKeyUp(VstKeyCode& keyCode);
+    bool onKeyDown(VstKeyCode& keyCode) override;
+    bool onKeyUp(VstKeyCode& keyCode) override;
 
     // Runs idle() now, unless an idle pass is already running.
     void doIdleStuff() override;

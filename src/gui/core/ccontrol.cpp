@@ -66,7 +66,9 @@ bool CControl::checkDefaultValue(CButtonState buttons)
     if (buttons != (kControl | kLButton))
         return false;
     beginEdit();
+    // A default outside min..max (or NaN) would show a frame outside the control's strip.
     value = getDefaultValue();
+    bounceValue();
     if (isDirty() && listener)
         listener->valueChanged(this);
     endEdit();

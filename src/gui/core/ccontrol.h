@@ -32,7 +32,8 @@ public:
     float getWheelInc() const { return wheelInc; }
     // Holds the value to min..max.
     virtual void bounceValue();
-    // Exactly the left button with Ctrl: restores the default inside its own edit bracket.
+    // Exactly the left button with Ctrl: restores the default, held to min..max, inside its own
+    // edit bracket.
     virtual bool checkDefaultValue(CButtonState buttons);
 
     virtual void setTag(int32_t newTag);

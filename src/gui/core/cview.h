@@ -5,7 +5,7 @@
 #include "cbutton_state.h"
 #include "gui/image/cbase_object.h"
 #include "gui/image/crect.h"
-#include "vst_key_code.h"
+#include "vst/vst_key_code.h"
 
 class CBitmap;
 class CDrawContext;

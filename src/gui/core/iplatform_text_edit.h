@@ -8,7 +8,7 @@
 #include "gui/image/ccolor.h"
 #include "gui/image/chori_txt_align.h"
 #include "gui/image/crect.h"
-#include "vst_key_code.h"
+#include "vst/vst_key_code.h"
 
 class CFontDesc;
 

@@ -80,4 +80,26 @@ TEST_F(AEffGUIEditorTest, HostKeysGoToTheFramesFocusView)
     delete effect;
 }
 
+TEST_F(AEffGUIEditorTest, DispatchedHostKeysReachTheFocusView)
+{
+    auto* effect = new TwoParameterEffect(host.callback());
+    auto* editor = new CountingEditor(effect);
+    EventLog log;
+    auto* frame = new CFrame(CRect(0, 0, 100, 100), nullptr, editor);
+    editor->setFrame(frame);
+    auto* view = new ProbeView(CRect(0, 0, 50, 50), nullptr, &log, "v");
+    view->setWantsFocus(true);
+    frame->addView(view);
+    frame->setFocusView(view);
+    AEffect* record = effect->getAeffect();
+    EXPECT_EQ(record->dispatcher(record, effEditKeyDown, 0, VKEY_RIGHT, nullptr, 0.0f), 1);
+    EXPECT_EQ(log.lines.back(), "v key 13");
+    EXPECT_EQ(record->dispatcher(record, effEditKeyUp, 0, VKEY_RIGHT, nullptr, 0.0f), 0)
+        << "the probe leaves key releases to the host";
+    frame->close();
+    editor->setFrame(nullptr);
+    EXPECT_EQ(record->dispatcher(record, effEditKeyDown, 0, VKEY_RIGHT, nullptr, 0.0f), 0) << "no frame";
+    delete effect;
+}
+
 }  // namespace

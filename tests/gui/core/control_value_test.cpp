@@ -128,6 +128,19 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CheckDefaultValueTest,
                                            DefaultCase{kLButton | kControl | kDoubleClick, false},
                                            DefaultCase{kRButton | kControl, false}));
 
+TEST_F(ControlEditTest, RestoredDefaultIsHeldToTheRange)
+{
+    auto* control = new CControl(CRect(0, 0, 10, 10), &listener, 4);
+    frame->addView(control);
+    for (const float outside : {std::numeric_limits<float>::quiet_NaN(), 5.0f, -std::numeric_limits<float>::infinity()}) {
+        control->setValue(0.5f);
+        control->setDefaultValue(outside);
+        control->checkDefaultValue(kLButton | kControl);
+        EXPECT_GE(control->getValue(), 0.0f) << outside;
+        EXPECT_LE(control->getValue(), 1.0f) << outside;
+    }
+}
+
 TEST(ControlTypeTest, ClassNamesChainUpToTheBase)
 {
     CControl control(CRect(0, 0, 1, 1));

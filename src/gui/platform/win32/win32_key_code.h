@@ -3,6 +3,6 @@
 
 #include <windows.h>
 
-#include "gui/core/vst_key_code.h"
+#include "vst/vst_key_code.h"
 
 VstKeyCode keyCodeOf(WPARAM virtualKey);

@@ -1,4 +1,5 @@
-// A key as the kit passes it around: a character, or a virtual key, plus modifiers.
+// A key as the host hands it to the editor and the GUI kit passes it around: a character, or a
+// virtual key, plus modifiers.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,227 @@
+// What every product control shares: the hover report, updateValue without a report back, the
+// wheel left to the frame, the class names and copies, and strip frames that stay inside the
+// picture whatever the value.
+#include <cmath>
+#include <limits>
+
+#include "controls_fixture.h"
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+class EveryControlTest : public ControlsTest, public ::testing::WithParamInterface<ControlKind> {
+protected:
+    // The control's middle, where every one of them takes the mouse.
+    static CPoint middleOf(const CControl& control)
+    {
+        const CRect& r = control.getViewSize();
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+};
+
+TEST_P(EveryControlTest, HoverPutsTheTagIntoTheListenerAndLeavingClearsIt)
+{
+    const ControlKind& kind = GetParam();
+    CControl* control = add(kind, 176, CPoint(20, 20));
+    listener.hoverTag = 7;
+    window().mouseMove(middleOf(*control));
+    EXPECT_EQ(listener.hoverTag, kind.hovers ? 176 : 7);
+    window().mouseMove(CPoint(390, 190));
+    EXPECT_EQ(listener.hoverTag, kind.hovers ? -1 : 7);
+    CPoint where = middleOf(*control);
+    EXPECT_EQ(control->onMouseEntered(where, 0), kind.hovers ? kMouseEventHandled : kMouseEventNotImplemented);
+    EXPECT_TRUE(log.lines.empty()) << "hovering reports nothing";
+}
+
+TEST_P(EveryControlTest, WheelChangesNothingAndGoesOnToTheFrame)
+{
+    CControl* control = add(GetParam(), 12, CPoint(20, 20));
+    if (GetParam().updateValue)
+        GetParam().updateValue(*control, 0.5f);
+    const float before = control->getValue();
+    for (const CMouseWheelAxis axis : {kMouseWheelAxisY, kMouseWheelAxisX}) {
+        EXPECT_FALSE(window().wheel(middleOf(*control), 1.0f, 0, axis));
+        EXPECT_FALSE(window().wheel(middleOf(*control), -3.0f, kShift, axis));
+    }
+    EXPECT_EQ(control->getValue(), before);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_P(EveryControlTest, AnswersItsClassNamesAndCopiesWithItsOwnBitmapReference)
+{
+    const ControlKind& kind = GetParam();
+    CControl* control = add(kind, 33, CPoint(20, 20));
+    for (const std::string& name : kind.typeNames)
+        EXPECT_TRUE(control->isTypeOf(name.c_str())) << name;
+    if (kind.typeNames.front() != kind.name) {
+        EXPECT_FALSE(control->isTypeOf(kind.name.c_str())) << "answers the kit base's names only";
+    }
+    CBitmap* strip = control->getBackground();
+    const int32_t references = strip ? strip->getNbReference() : 0;
+    auto* copy = dynamic_cast<CControl*>(control->newCopy());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isTypeOf(kind.typeNames.front().c_str()));
+    EXPECT_EQ(copy->getTag(), 33);
+    EXPECT_EQ(copy->getListener(), &listener);
+    EXPECT_EQ(copy->getViewSize(), control->getViewSize());
+    EXPECT_EQ(copy->getBackground(), strip);
+    if (strip) {
+        EXPECT_EQ(strip->getNbReference(), references + 1);
+    }
+    copy->forget();
+    if (strip) {
+        EXPECT_EQ(strip->getNbReference(), references);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, EveryControlTest, ::testing::ValuesIn(controlKinds()), kindName);
+
+// Only the classes with updateValue.
+std::vector<ControlKind> updatableKinds()
+{
+    std::vector<ControlKind> kinds;
+    for (const ControlKind& kind : controlKinds())
+        if (kind.updateValue)
+            kinds.push_back(kind);
+    return kinds;
+}
+
+class UpdateValueTest : public ControlsTest, public ::testing::WithParamInterface<ControlKind> {};
+
+TEST_P(UpdateValueTest, HoldsTheValueToTheRangeAndNeverReports)
+{
+    struct Case {
+        float in;
+        float stored;
+    };
+    CControl* control = add(GetParam(), 40, CPoint(20, 20));
+    for (const Case c : {Case{1.7f, 1.0f}, Case{0.3f, 0.3f}, Case{0.999f, 0.999f}, Case{kNaN, 0.0f},
+                         Case{kInf, 1.0f}, Case{-kInf, 0.0f}, Case{-0.5f, 0.0f}}) {
+        GetParam().updateValue(*control, c.in);
+        EXPECT_EQ(control->getValue(), c.stored) << c.in;
+    }
+    EXPECT_TRUE(log.lines.empty()) << "no report, no bracket";
+}
+
+TEST_P(UpdateValueTest, TheValueAlreadyShownCausesNoRedraw)
+{
+    CControl* control = add(GetParam(), 40, CPoint(20, 20));
+    GetParam().updateValue(*control, 0.5f);
+    frame->idle();
+    window().paint();
+    GetParam().updateValue(*control, 0.5f);
+    EXPECT_FALSE(control->isDirty());
+    frame->idle();
+    EXPECT_FALSE(window().paint()) << "nothing to repaint";
+    GetParam().updateValue(*control, 1.0f);
+    frame->idle();
+    EXPECT_TRUE(window().paint());
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, UpdateValueTest, ::testing::ValuesIn(updatableKinds()), kindName);
+
+// A strip that records where each draw reads from it.
+class OffsetRecordingStrip : public CBitmap {
+public:
+    explicit OffsetRecordingStrip(int32_t id) : CBitmap(CResourceDescription(id)) {}
+    void draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) override
+    {
+        reads.push_back({offset, rect.getWidth(), rect.getHeight()});
+        CBitmap::draw(context, rect, offset, alpha);
+    }
+    struct Read {
+        CPoint offset;
+        CCoord width;
+        CCoord height;
+    };
+    std::vector<Read> reads;
+};
+
+class FrameIndexTest : public ControlsTest, public ::testing::WithParamInterface<ControlKind> {};
+
+TEST_P(FrameIndexTest, NoValueReadsOutsideTheStrip)
+{
+    OffsetRecordingStrip* strip = nullptr;
+    const StripMaker recording = [&](int32_t id) { return strip = new OffsetRecordingStrip(id); };
+    CControl* control = add(GetParam(), 41, CPoint(20, 20), recording);
+    ASSERT_NE(strip, nullptr);
+    struct Raw : CControl {
+        static void poke(CControl& c, float v) { c.*(&Raw::value) = v; }
+    };
+    for (const float v : {kNaN, kInf, -kInf, -0.5f, 1.5f, 1e30f, 0.0f, 0.5f, 0.999f, 1.0f}) {
+        for (const bool throughTheSetter : {true, false}) {
+            if (throughTheSetter)
+                control->setValue(v);
+            else
+                Raw::poke(*control, v);  // as a subclass may write it
+            strip->reads.clear();
+            window().render();
+            ASSERT_EQ(strip->reads.size(), 1u) << v;
+            const OffsetRecordingStrip::Read read = strip->reads.front();
+            EXPECT_GE(read.offset.y, 0.0) << v;
+            EXPECT_LE(read.offset.y + read.height, strip->getHeight()) << v;
+            EXPECT_EQ(std::fmod(read.offset.y, GetParam().frameHeight), 0.0) << "a whole frame, value " << v;
+        }
+    }
+}
+
+TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
+{
+    CControl* control = add(GetParam(), 41, CPoint(20, 20));
+    control->setDefaultValue(kNaN);
+    control->checkDefaultValue(kLButton | kControl);
+    EXPECT_EQ(control->getValue(), 0.0f);
+    control->setDefaultValue(4.0f);
+    control->checkDefaultValue(kLButton | kControl);
+    EXPECT_EQ(control->getValue(), 1.0f);
+}
+
+// The strips chosen by value; the invisible button has none.
+std::vector<ControlKind> stripKinds()
+{
+    std::vector<ControlKind> kinds;
+    for (const ControlKind& kind : controlKinds())
+        if (kind.stripId != 0)
+            kinds.push_back(kind);
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest, ::testing::ValuesIn(stripKinds()), kindName);
+
+TEST_F(ControlsTest, MovingStraightFromOneControlToAnotherLeavesTheSecondsTag)
+{
+    const ControlKind& onOff = controlKinds()[1];
+    add(onOff, 176, CPoint(0, 0));
+    add(onOff, 177, CPoint(36, 0));
+    window().mouseMove(CPoint(10, 10));
+    window().mouseMove(CPoint(40, 10));
+    EXPECT_EQ(listener.hoverTag, 177) << "the first control's exit comes before the second's enter";
+}
+
+TEST_F(ControlsTest, AControlRemovedUnderTheMouseLeavesItsTag)
+{
+    CControl* control = add(controlKinds()[1], 176, CPoint(0, 0));
+    window().mouseMove(CPoint(10, 10));
+    frame->removeView(control);
+    window().mouseMove(CPoint(12, 12));
+    EXPECT_EQ(listener.hoverTag, 176);
+    add(controlKinds()[1], 180, CPoint(0, 0));
+    window().mouseMove(CPoint(10, 10));
+    window().mouseMove(CPoint(300, 150));
+    EXPECT_EQ(listener.hoverTag, -1);
+}
+
+TEST_F(ControlsTest, AListenerOfAnotherKindHearsReportsButNoHover)
+{
+    RecordingListener plain(log);
+    auto* control = add(controlKinds()[1].make(nullptr, 5, CPoint(0, 0), loadStrip));
+    control->setListener(&plain);
+    window().mouseMove(CPoint(10, 10));
+    window().mouseDown(CPoint(10, 10), kLButton);
+    EXPECT_EQ(listener.hoverTag, -1);
+    EXPECT_THAT(log.lines, ::testing::Contains("value 5 1.00"));
+}
+
+}  // namespace

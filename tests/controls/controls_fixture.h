@@ -1,0 +1,72 @@
+// The product's controls in a headless frame: a listener of the editor's kind that records what
+// it hears, and a catalogue of every class built on its real strip, for tests over all of them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/cnew_control_listener.h"
+#include "gui/image/cbitmap.h"
+#include "kit_fixture.h"
+
+class ProductListener : public CNewControlListener {
+public:
+    explicit ProductListener(EventLog& sink) : log(sink) {}
+    void valueChanged(CControl* control) override;
+    void controlBeginEdit(CControl* control) override;
+    void controlEndEdit(CControl* control) override;
+    // Runs after a report is logged, as the editor acts on one.
+    std::function<void(CControl&)> whenValueChanged;
+
+private:
+    EventLog& log;
+};
+
+// Makes the bitmap of a resource id; the caller releases its reference after handing it over.
+using StripMaker = std::function<CBitmap*(int32_t id)>;
+
+struct ControlKind {
+    std::string name;
+    // The class names isTypeOf answers true for, most derived first.
+    std::vector<std::string> typeNames;
+    // The strip's resource id and frame size (0 for the invisible button), and its frame count.
+    int32_t stripId;
+    CCoord frameWidth;
+    CCoord frameHeight;
+    int32_t frames;
+    bool hovers;
+    std::function<CControl*(CNewControlListener* listener, int32_t tag, const CPoint& origin, const StripMaker& strips)>
+        make;
+    // The class's updateValue, or empty for classes without one.
+    std::function<void(CControl& control, float value)> updateValue;
+};
+
+const std::vector<ControlKind>& controlKinds();
+// Failures name the class, not the bytes of its catalogue entry.
+void PrintTo(const ControlKind& kind, std::ostream* out);
+std::string kindName(const ::testing::TestParamInfo<ControlKind>& info);
+CBitmap* loadStrip(int32_t id);
+
+class ControlsTest : public ::testing::Test {
+protected:
+    explicit ControlsTest(const CRect& frameSize = CRect(0, 0, 400, 200));
+    ~ControlsTest() override;
+
+    HeadlessFrame& window() { return *HeadlessFrame::of(frame); }
+    // Adds a control to the frame and starts the log after its set-up.
+    template <class T>
+    T* add(T* control)
+    {
+        frame->addView(control);
+        log.clear();
+        return control;
+    }
+    CControl* add(const ControlKind& kind, int32_t tag, const CPoint& origin, const StripMaker& strips = loadStrip);
+
+    HeadlessPlatformFactory factory;
+    EventLog log;
+    RecordingEditor editor{log};
+    ProductListener listener{log};
+    CFrame* frame = nullptr;
+};
