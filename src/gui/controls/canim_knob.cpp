@@ -1,5 +1,6 @@
 #include "canim_knob.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gui/image/cbitmap.h"
@@ -17,8 +18,10 @@ void CAnimKnob::draw(CDrawContext* context)
 {
     if (background) {
         CPoint where = offset;
-        const float normalized = getValueNormalized();
-        if (normalized >= 0.0f && heightOfOneImage > 0) {
+        // Held to 0..1 (NaN to 0) so that no value, written past the setters, reads outside the strip.
+        float normalized = getValueNormalized();
+        normalized = normalized > 0.0f ? std::min(normalized, 1.0f) : 0.0f;
+        if (heightOfOneImage > 0) {
             const CCoord span = heightOfOneImage * (getNumSubPixmaps() - 1);
             const CCoord position = std::floor((inverseBitmap ? 1.0f - normalized : normalized) * span);
             const auto frame = static_cast<int64_t>(position) / static_cast<int64_t>(heightOfOneImage);

@@ -10,7 +10,7 @@ public:
     CAnimKnob(const CRect& size, CControlListener* listener, int32_t tag, int32_t subPixmaps,
               CCoord heightOfOneImage, CBitmap* background, const CPoint& offset = CPoint());
 
-    // Frame floor(value x span) cut down to a whole frame, frame 0 for a negative value.
+    // Frame floor(value x span) cut down to a whole frame; values outside 0..1 show the end frames.
     void draw(CDrawContext* context) override;
     void setInverseBitmap(bool state) { inverseBitmap = state; }
 

@@ -1,5 +1,8 @@
 // The kit's control bases as the product's controls rely on them: kick and on/off buttons,
 // the rocker and its timer, switches, strips and knobs.
+#include <limits>
+#include <vector>
+
 #include "gui/controls/canim_knob.h"
 #include "gui/controls/ckick_button.h"
 #include "gui/controls/cmovie_bitmap.h"
@@ -199,6 +202,49 @@ TEST_F(KitControlsTest, MovieBitmapShowsTheNearestFrame)
     movie->setValue(30.0f / 99.0f);
     EXPECT_TRUE(movie->isDirty());
     EXPECT_TRUE(movie->isTypeOf("CMovieBitmap"));
+}
+
+// A strip that records the source rows each draw reads.
+class RowRecordingStrip : public CBitmap {
+public:
+    RowRecordingStrip() : CBitmap(10, 1010) {}
+    void draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) override
+    {
+        firstRows.push_back(offset.y);
+        CBitmap::draw(context, rect, offset, alpha);
+    }
+    std::vector<CCoord> firstRows;
+};
+
+// A subclass writing the value past the setters, as the product's knobs may.
+struct RawValueKnob : CAnimKnob {
+    using CAnimKnob::CAnimKnob;
+    void poke(float v) { value = v; }
+};
+
+TEST_F(KitControlsTest, AnimKnobNeverReadsOutsideItsStripWhateverTheValue)
+{
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float value;
+        CCoord row;
+        CCoord inverseRow;
+    };
+    auto* strip = new RowRecordingStrip;
+    auto* knob = add(new RawValueKnob(CRect(0, 0, 10, 10), &listener, 2, 101, 10, strip));
+    strip->forget();
+    for (const Case c : {Case{kNaN, 0, 1000}, Case{kInf, 1000, 0}, Case{-kInf, 0, 1000}, Case{1.5f, 1000, 0},
+                         Case{-0.5f, 0, 1000}, Case{0.5f, 500, 500}, Case{1e30f, 1000, 0}}) {
+        for (const bool inverse : {false, true}) {
+            knob->setInverseBitmap(inverse);
+            knob->poke(c.value);
+            strip->firstRows.clear();
+            window().render();
+            ASSERT_EQ(strip->firstRows.size(), 1u) << c.value;
+            EXPECT_EQ(strip->firstRows.front(), inverse ? c.inverseRow : c.row) << c.value << " inverse " << inverse;
+        }
+    }
 }
 
 }  // namespace
