@@ -35,20 +35,6 @@ TEST_P(EveryControlTest, HoverPutsTheTagIntoTheListenerAndLeavingClearsIt)
     EXPECT_TRUE(log.lines.empty()) << "hovering reports nothing";
 }
 
-TEST_P(EveryControlTest, WheelChangesNothingAndGoesOnToTheFrame)
-{
-    CControl* control = add(GetParam(), 12, CPoint(20, 20));
-    if (GetParam().updateValue)
-        GetParam().updateValue(*control, 0.5f);
-    const float before = control->getValue();
-    for (const CMouseWheelAxis axis : {kMouseWheelAxisY, kMouseWheelAxisX}) {
-        EXPECT_FALSE(window().wheel(middleOf(*control), 1.0f, 0, axis));
-        EXPECT_FALSE(window().wheel(middleOf(*control), -3.0f, kShift, axis));
-    }
-    EXPECT_EQ(control->getValue(), before);
-    EXPECT_TRUE(log.lines.empty());
-}
-
 TEST_P(EveryControlTest, AnswersItsClassNamesAndCopiesWithItsOwnBitmapReference)
 {
     const ControlKind& kind = GetParam();
@@ -78,15 +64,67 @@ TEST_P(EveryControlTest, AnswersItsClassNamesAndCopiesWithItsOwnBitmapReference)
 
 INSTANTIATE_TEST_SUITE_P(Classes, EveryControlTest, ::testing::ValuesIn(controlKinds()), kindName);
 
-// Only the classes with updateValue.
-std::vector<ControlKind> updatableKinds()
+class WheelLeftToTheFrameTest : public EveryControlTest {};
+
+TEST_P(WheelLeftToTheFrameTest, WheelChangesNothingAndGoesOnToTheFrame)
 {
-    std::vector<ControlKind> kinds;
-    for (const ControlKind& kind : controlKinds())
-        if (kind.updateValue)
-            kinds.push_back(kind);
-    return kinds;
+    CControl* control = add(GetParam(), 12, CPoint(20, 20));
+    if (GetParam().updateValue)
+        GetParam().updateValue(*control, 0.5f);
+    const float before = control->getValue();
+    for (const CMouseWheelAxis axis : {kMouseWheelAxisY, kMouseWheelAxisX}) {
+        EXPECT_FALSE(window().wheel(middleOf(*control), 1.0f, 0, axis));
+        EXPECT_FALSE(window().wheel(middleOf(*control), -3.0f, kShift, axis));
+    }
+    EXPECT_EQ(control->getValue(), before);
+    EXPECT_TRUE(log.lines.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Classes, WheelLeftToTheFrameTest,
+                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.wheelStep == 0.0f; })),
+                         kindName);
+
+class WheelTakingTest : public EveryControlTest {};
+
+TEST_P(WheelTakingTest, EachNotchMovesOneStepInsideABracketAndTheEndsHoldIt)
+{
+    const ControlKind& kind = GetParam();
+    CControl* control = add(kind, 12, CPoint(20, 20));
+    const std::string tag = std::to_string(12);
+    struct Case {
+        float start;
+        float distance;
+        int32_t buttons;
+        float after;
+        bool reported;
+    };
+    for (const CMouseWheelAxis axis : {kMouseWheelAxisY, kMouseWheelAxisX}) {
+        for (const Case c : {Case{0.5f, 1.0f, 0, 0.5f + kind.wheelStep, true},
+                             Case{0.5f, -1.0f, kShift, 0.5f - kind.shiftWheelStep, true},
+                             Case{1.0f, 1.0f, 0, 1.0f, false}, Case{0.0f, -1.0f, kShift, 0.0f, false},
+                             Case{0.5f, kNaN, 0, 0.0f, true}}) {
+            control->setValue(c.start);
+            window().render();  // the start is the value last drawn
+            log.clear();
+            // The kit turns the horizontal wheel's distance round.
+            const float sent = axis == kMouseWheelAxisX ? -c.distance : c.distance;
+            EXPECT_TRUE(window().wheel(middleOf(*control), sent, c.buttons, axis));
+            EXPECT_NEAR(control->getValue(), c.after, 1e-6) << c.start << " " << c.distance;
+            if (c.reported) {
+                ASSERT_EQ(log.lines.size(), 5u) << c.start << " " << c.distance;
+                EXPECT_EQ(log.lines.front(), "begin " + tag);
+                EXPECT_EQ(log.lines[2].rfind("value " + tag, 0), 0u);
+                EXPECT_EQ(log.lines.back(), "frame end " + tag);
+            } else {
+                EXPECT_TRUE(log.lines.empty()) << c.start << " " << c.distance;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, WheelTakingTest,
+                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.wheelStep != 0.0f; })),
+                         kindName);
 
 class UpdateValueTest : public ControlsTest, public ::testing::WithParamInterface<ControlKind> {};
 
@@ -120,24 +158,7 @@ TEST_P(UpdateValueTest, TheValueAlreadyShownCausesNoRedraw)
     EXPECT_TRUE(window().paint());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, UpdateValueTest, ::testing::ValuesIn(updatableKinds()), kindName);
-
-// A strip that records where each draw reads from it.
-class OffsetRecordingStrip : public CBitmap {
-public:
-    explicit OffsetRecordingStrip(int32_t id) : CBitmap(CResourceDescription(id)) {}
-    void draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) override
-    {
-        reads.push_back({offset, rect.getWidth(), rect.getHeight()});
-        CBitmap::draw(context, rect, offset, alpha);
-    }
-    struct Read {
-        CPoint offset;
-        CCoord width;
-        CCoord height;
-    };
-    std::vector<Read> reads;
-};
+INSTANTIATE_TEST_SUITE_P(Classes, UpdateValueTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return bool(k.updateValue); })), kindName);
 
 class FrameIndexTest : public ControlsTest, public ::testing::WithParamInterface<ControlKind> {};
 
@@ -178,17 +199,8 @@ TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
     EXPECT_EQ(control->getValue(), 1.0f);
 }
 
-// The strips chosen by value; the invisible button has none.
-std::vector<ControlKind> stripKinds()
-{
-    std::vector<ControlKind> kinds;
-    for (const ControlKind& kind : controlKinds())
-        if (kind.stripId != 0)
-            kinds.push_back(kind);
-    return kinds;
-}
-
-INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest, ::testing::ValuesIn(stripKinds()), kindName);
+// The strips chosen by value; the invisible controls have none.
+INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.stripId != 0; })), kindName);
 
 TEST_F(ControlsTest, MovingStraightFromOneControlToAnotherLeavesTheSecondsTag)
 {

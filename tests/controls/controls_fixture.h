@@ -40,13 +40,35 @@ struct ControlKind {
         make;
     // The class's updateValue, or empty for classes without one.
     std::function<void(CControl& control, float value)> updateValue;
+    // The value one wheel notch adds, and with Shift; 0 for classes that leave the wheel to the frame.
+    float wheelStep;
+    float shiftWheelStep;
 };
 
 const std::vector<ControlKind>& controlKinds();
+// The kinds of the catalogue that a test applies to.
+std::vector<ControlKind> kindsWhere(const std::function<bool(const ControlKind&)>& applies);
 // Failures name the class, not the bytes of its catalogue entry.
 void PrintTo(const ControlKind& kind, std::ostream* out);
 std::string kindName(const ::testing::TestParamInfo<ControlKind>& info);
 CBitmap* loadStrip(int32_t id);
+
+// A strip that records where each draw reads from it.
+class OffsetRecordingStrip : public CBitmap {
+public:
+    explicit OffsetRecordingStrip(int32_t id) : CBitmap(CResourceDescription(id)) {}
+    void draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) override
+    {
+        reads.push_back({offset, rect.getWidth(), rect.getHeight()});
+        CBitmap::draw(context, rect, offset, alpha);
+    }
+    struct Read {
+        CPoint offset;
+        CCoord width;
+        CCoord height;
+    };
+    std::vector<Read> reads;
+};
 
 class ControlsTest : public ::testing::Test {
 protected:
