@@ -2,6 +2,7 @@
 // speeds, Shift mid-drag, the restoring clicks, the frames shown and the edit brackets.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "controls/filmstrip_knobs.h"
 #include "controls/invisible_knob.h"
@@ -29,6 +30,12 @@ struct DragCase {
     float afterPress;
     std::vector<Move> moves;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const DragCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 std::string caseName(const ::testing::TestParamInfo<DragCase>& info)
 {
@@ -133,9 +140,15 @@ struct RestoreCase {
     const char* name;
     bool widthKnob;
     bool storeValues;
+    float defaultValue;
     std::vector<int32_t> clicks;
     std::vector<float> values;
 };
+
+void PrintTo(const RestoreCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RestoringClickTest : public ControlsTest, public ::testing::WithParamInterface<RestoreCase> {};
 
@@ -158,7 +171,7 @@ TEST_P(RestoringClickTest, EachClickSetsItsValueAndEndsTheGestureAtOnce)
     }
     strip->forget();
     add(knob);
-    knob->setDefaultValue(0.3f);
+    knob->setDefaultValue(c.defaultValue);
     knob->setValue(0.8f);
     window().render();
     for (size_t i = 0; i < c.clicks.size(); ++i) {
@@ -186,15 +199,18 @@ constexpr int32_t LD = kLButton | kDoubleClick;
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, RestoringClickTest,
-    ::testing::Values(RestoreCase{"CtrlRestoresTheDefault", false, false, {LC, LC}, {0.3f, 0.3f}},
-                      RestoreCase{"CtrlShiftRestoresTheDefault", false, false, {LC | kShift}, {0.3f}},
-                      RestoreCase{"DoubleClickRestoresTheDefault", false, false, {LD | kShift}, {0.3f}},
+    ::testing::Values(RestoreCase{"CtrlRestoresTheDefault", false, false, 0.3f, {LC, LC}, {0.3f, 0.3f}},
+                      RestoreCase{"CtrlShiftRestoresTheDefault", false, false, 0.3f, {LC | kShift}, {0.3f}},
+                      RestoreCase{"DoubleClickRestoresTheDefault", false, false, 0.3f, {LD | kShift}, {0.3f}},
+                      RestoreCase{"ADefaultAboveTheRangeIsHeldToIt", false, false, 4.0f, {LC}, {1.0f}},
+                      RestoreCase{"ANaNDefaultGivesTheMinimum", false, false, std::numeric_limits<float>::quiet_NaN(), {LD}, {0.0f}},
                       RestoreCase{"WidthKnobCyclesTheStoredValues",
                                   true,
                                   true,
+                                  0.3f,
                                   {LC, LD, LC | kShift, LC},
                                   {0.5f, 0.875f, 0.125f, 0.5f}},
-                      RestoreCase{"WidthKnobWithNothingStoredGivesZero", true, false, {LC, LD, LC}, {0.0f, 0.0f, 0.0f}}),
+                      RestoreCase{"WidthKnobWithNothingStoredGivesZero", true, false, 0.3f, {LC, LD, LC}, {0.0f, 0.0f, 0.0f}}),
     [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ControlsTest, RotaryKnobShowsTheNearestOfItsFrames)
