@@ -178,12 +178,12 @@ TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
     EXPECT_EQ(control->getValue(), 1.0f);
 }
 
-// The strips chosen by value; the invisible button has none.
+// The strips chosen by value; the invisible button has none, the text lines choose by text.
 std::vector<ControlKind> stripKinds()
 {
     std::vector<ControlKind> kinds;
     for (const ControlKind& kind : controlKinds())
-        if (kind.stripId != 0)
+        if (kind.stripId != 0 && kind.framesByValue)
             kinds.push_back(kind);
     return kinds;
 }

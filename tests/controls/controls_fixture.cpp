@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "controls/invisible_kick_button.h"
+#include "controls/text_lines.h"
 #include "controls/kick_buttons.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
@@ -43,67 +44,85 @@ std::vector<ControlKind> makeKinds()
         return all;
     };
     std::vector<ControlKind> kinds;
-    kinds.push_back({"CInvisableKickButton", names("CInvisableKickButton"), 0, 20, 20, 1, false,
+    kinds.push_back({"CInvisableKickButton", names("CInvisableKickButton"), 0, 20, 20, 1, false, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker&) -> CControl* {
                          return new CInvisableKickButton(CRect(at, 20, 20), l, tag);
                      },
                      {}});
-    kinds.push_back({"CNewOnOffButton", names("COnOffButton"), 208, 36, 29, 2, true,
+    kinds.push_back({"CNewOnOffButton", names("COnOffButton"), 208, 36, 29, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 208, [&](CBitmap* strip) {
                              return new CNewOnOffButton(CRect(at, 36, 29), l, tag, strip, 1);
                          });
                      },
                      updater<CNewOnOffButton>()});
-    kinds.push_back({"COnOffButtonRight", names("COnOffButton"), 211, 29, 31, 2, true,
+    kinds.push_back({"COnOffButtonRight", names("COnOffButton"), 211, 29, 31, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 211, [&](CBitmap* strip) {
                              return new COnOffButtonRight(CRect(at, 29, 31), l, tag, strip, 1);
                          });
                      },
                      updater<COnOffButtonRight>()});
-    kinds.push_back({"CNewKickButton", names("CKickButton"), 243, 50, 33, 2, true,
+    kinds.push_back({"CNewKickButton", names("CKickButton"), 243, 50, 33, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 243, [&](CBitmap* strip) {
                              return new CNewKickButton(CRect(at, 50, 33), l, tag, 33, strip, CPoint());
                          });
                      },
                      {}});
-    kinds.push_back({"CQuickKickButton", names("CKickButton"), 138, 15, 33, 2, true,
+    kinds.push_back({"CQuickKickButton", names("CKickButton"), 138, 15, 33, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 138, [&](CBitmap* strip) {
                              return new CQuickKickButton(CRect(at, 15, 33), l, tag, 33, strip, CPoint());
                          });
                      },
                      {}});
-    kinds.push_back({"CNewMovieBitmap", names("CMovieBitmap"), 192, 145, 11, 73, true,
+    kinds.push_back({"CNewMovieBitmap", names("CMovieBitmap"), 192, 145, 11, 73, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 192, [&](CBitmap* strip) {
                              return new CNewMovieBitmap(CRect(at, 145, 11), l, tag, 73, 11, strip, CPoint());
                          });
                      },
                      updater<CNewMovieBitmap>()});
-    kinds.push_back({"CMovieBitmapButton", names("CMovieBitmap"), 157, 48, 20, 19, true,
+    kinds.push_back({"CMovieBitmapButton", names("CMovieBitmap"), 157, 48, 20, 19, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 157, [&](CBitmap* strip) {
                              return new CMovieBitmapButton(CRect(at, 48, 20), l, tag, 19, 20, strip, CPoint());
                          });
                      },
                      updater<CMovieBitmapButton>()});
-    kinds.push_back({"CNewVerticalSwitch", names("CVerticalSwitch"), 163, 21, 35, 3, true,
+    kinds.push_back({"CNewVerticalSwitch", names("CVerticalSwitch"), 163, 21, 35, 3, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 163, [&](CBitmap* strip) {
                              return new CNewVerticalSwitch(CRect(at, 21, 35), l, tag, 3, 35, 3, strip, CPoint());
                          });
                      },
                      updater<CNewVerticalSwitch>()});
-    kinds.push_back({"CNewHorizontalSwitch", names("CHorizontalSwitch"), 191, 79, 11, 5, true,
+    kinds.push_back({"CNewHorizontalSwitch", names("CHorizontalSwitch"), 191, 79, 11, 5, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 191, [&](CBitmap* strip) {
                              return new CNewHorizontalSwitch(CRect(at, 79, 11), l, tag, 5, 11, 5, strip, CPoint());
                          });
                      },
                      updater<CNewHorizontalSwitch>()});
+    kinds.push_back({"CBigText_2", names("CBigText_2"), 244, 209, 16, 1, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 244, [&](CBitmap* back) {
+                             return withStrip(strips, 245, [&](CBitmap* glyphs) {
+                                 return withStrip(strips, 246, [&](CBitmap* separators) {
+                                     return new CBigText_2(CRect(at, 209, 16), l, tag, back, glyphs, separators);
+                                 });
+                             });
+                         });
+                     },
+                     {}});  // its updateValue ignores the value: checked with the text lines
+    kinds.push_back({"CSmallText_2", names("CSmallText_2"), 247, 210, 7, 128, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 247, [&](CBitmap* glyphs) {
+                             return new CSmallText_2(CRect(at, 210, 7), l, tag, glyphs);
+                         });
+                     },
+                     {}});
     return kinds;
 }
 

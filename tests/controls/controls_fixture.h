@@ -36,6 +36,8 @@ struct ControlKind {
     CCoord frameHeight;
     int32_t frames;
     bool hovers;
+    // Draws one frame of its strip chosen by the value (the text lines index glyphs by text).
+    bool framesByValue;
     std::function<CControl*(CNewControlListener* listener, int32_t tag, const CPoint& origin, const StripMaker& strips)>
         make;
     // The class's updateValue, or empty for classes without one.
