@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "controls/hint_label.h"
 #include "controls/invisible_kick_button.h"
 #include "controls/text_lines.h"
 #include "controls/kick_buttons.h"
@@ -121,6 +122,13 @@ std::vector<ControlKind> makeKinds()
                          return withStrip(strips, 247, [&](CBitmap* glyphs) {
                              return new CSmallText_2(CRect(at, 210, 7), l, tag, glyphs);
                          });
+                     },
+                     {}});
+    kinds.push_back({"CZeqHitHintLabel2",
+                     {"CZeqHitHintLabel2", "CTextLabel", "CParamDisplay", "CControl", "CView", "CBaseObject"}, 0, 120,
+                     16, 1, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker&) -> CControl* {
+                         return new CZeqHitHintLabel2(CRect(at, 120, 16), l, tag, CRect(at, 120, 16), "Hint", nullptr, 0);
                      },
                      {}});
     return kinds;

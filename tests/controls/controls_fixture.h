@@ -30,7 +30,7 @@ struct ControlKind {
     std::string name;
     // The class names isTypeOf answers true for, most derived first.
     std::vector<std::string> typeNames;
-    // The strip's resource id and frame size (0 for the invisible button), and its frame count.
+    // The strip's resource id and frame size (0 for the controls without one), and its frame count.
     int32_t stripId;
     CCoord frameWidth;
     CCoord frameHeight;

@@ -163,7 +163,7 @@ TEST(HintLabelDrawing, PlainAndLinkMatchTheReferencePicture)
         frame->addView(l);
     }
     link->setLinkText("Visit the product site", kLinkColor);
-    EXPECT_TRUE(matchesReferenceImage(HeadlessFrame::of(frame)->render(), "CZeqHitHintLabel2.png"));
+    EXPECT_TRUE(matchesReferenceImage(HeadlessFrame::of(frame)->render(), "HintLabelPlainAndLink.png"));
     frame->close();
     setPlatformFactory(nullptr);
 }
