@@ -289,6 +289,20 @@ INSTANTIATE_TEST_SUITE_P(Strips, GlyphIndexTest,
                                            GlyphStripCase{"SmallShortStrip", false, 246, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextLinesTest, AShortSeparatorStripShowsOnlyTheFramesItHolds)
+{
+    RecordingStrip* separators = nullptr;
+    const StripMaker strips = [&](int32_t id) -> CBitmap* {
+        return id == 246 ? separators = new RecordingStrip(244) : loadStrip(id);
+    };
+    CBigText_2* line = bigLine(CPoint(20, 20), strips);
+    line->setCodedText("1 2.3:4;5");
+    window().render();
+    ASSERT_EQ(separators->reads.size(), 1u) << "one frame of 16 pixels: the unlit one";
+    EXPECT_EQ(separators->reads[0].offset, CPoint(0, 0));
+    EXPECT_EQ(separators->reads[0].rect.left, 12);
+}
+
 TEST_F(TextLinesTest, MissingStripsDrawNoCharactersButTheBackground)
 {
     struct Case {
