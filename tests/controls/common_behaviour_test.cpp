@@ -199,8 +199,10 @@ TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
     EXPECT_EQ(control->getValue(), 1.0f);
 }
 
-// The strips chosen by value; the invisible controls have none.
-INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.stripId != 0; })), kindName);
+// The strips chosen by value; the invisible controls have none, the text lines choose by text.
+INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest,
+                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.stripId != 0 && k.framesByValue; })),
+                         kindName);
 
 TEST_F(ControlsTest, MovingStraightFromOneControlToAnotherLeavesTheSecondsTag)
 {

@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "controls/filmstrip_knobs.h"
+#include "controls/hint_label.h"
 #include "controls/invisible_kick_button.h"
 #include "controls/invisible_knob.h"
+#include "controls/text_lines.h"
 #include "controls/kick_buttons.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
@@ -45,61 +47,61 @@ std::vector<ControlKind> makeKinds()
         return all;
     };
     std::vector<ControlKind> kinds;
-    kinds.push_back({"CInvisableKickButton", names("CInvisableKickButton"), 0, 20, 20, 1, false,
+    kinds.push_back({"CInvisableKickButton", names("CInvisableKickButton"), 0, 20, 20, 1, false, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker&) -> CControl* {
                          return new CInvisableKickButton(CRect(at, 20, 20), l, tag);
                      },
                      {}, 0.0f, 0.0f});
-    kinds.push_back({"CNewOnOffButton", names("COnOffButton"), 208, 36, 29, 2, true,
+    kinds.push_back({"CNewOnOffButton", names("COnOffButton"), 208, 36, 29, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 208, [&](CBitmap* strip) {
                              return new CNewOnOffButton(CRect(at, 36, 29), l, tag, strip, 1);
                          });
                      },
                      updater<CNewOnOffButton>(), 0.0f, 0.0f});
-    kinds.push_back({"COnOffButtonRight", names("COnOffButton"), 211, 29, 31, 2, true,
+    kinds.push_back({"COnOffButtonRight", names("COnOffButton"), 211, 29, 31, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 211, [&](CBitmap* strip) {
                              return new COnOffButtonRight(CRect(at, 29, 31), l, tag, strip, 1);
                          });
                      },
                      updater<COnOffButtonRight>(), 0.0f, 0.0f});
-    kinds.push_back({"CNewKickButton", names("CKickButton"), 243, 50, 33, 2, true,
+    kinds.push_back({"CNewKickButton", names("CKickButton"), 243, 50, 33, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 243, [&](CBitmap* strip) {
                              return new CNewKickButton(CRect(at, 50, 33), l, tag, 33, strip, CPoint());
                          });
                      },
                      {}, 0.0f, 0.0f});
-    kinds.push_back({"CQuickKickButton", names("CKickButton"), 138, 15, 33, 2, true,
+    kinds.push_back({"CQuickKickButton", names("CKickButton"), 138, 15, 33, 2, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 138, [&](CBitmap* strip) {
                              return new CQuickKickButton(CRect(at, 15, 33), l, tag, 33, strip, CPoint());
                          });
                      },
                      {}, 0.0f, 0.0f});
-    kinds.push_back({"CNewMovieBitmap", names("CMovieBitmap"), 192, 145, 11, 73, true,
+    kinds.push_back({"CNewMovieBitmap", names("CMovieBitmap"), 192, 145, 11, 73, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 192, [&](CBitmap* strip) {
                              return new CNewMovieBitmap(CRect(at, 145, 11), l, tag, 73, 11, strip, CPoint());
                          });
                      },
                      updater<CNewMovieBitmap>(), 0.0f, 0.0f});
-    kinds.push_back({"CMovieBitmapButton", names("CMovieBitmap"), 157, 48, 20, 19, true,
+    kinds.push_back({"CMovieBitmapButton", names("CMovieBitmap"), 157, 48, 20, 19, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 157, [&](CBitmap* strip) {
                              return new CMovieBitmapButton(CRect(at, 48, 20), l, tag, 19, 20, strip, CPoint());
                          });
                      },
                      updater<CMovieBitmapButton>(), 0.0f, 0.0f});
-    kinds.push_back({"CNewVerticalSwitch", names("CVerticalSwitch"), 163, 21, 35, 3, true,
+    kinds.push_back({"CNewVerticalSwitch", names("CVerticalSwitch"), 163, 21, 35, 3, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 163, [&](CBitmap* strip) {
                              return new CNewVerticalSwitch(CRect(at, 21, 35), l, tag, 3, 35, 3, strip, CPoint());
                          });
                      },
                      updater<CNewVerticalSwitch>(), 0.0f, 0.0f});
-    kinds.push_back({"CNewHorizontalSwitch", names("CHorizontalSwitch"), 191, 79, 11, 5, true,
+    kinds.push_back({"CNewHorizontalSwitch", names("CHorizontalSwitch"), 191, 79, 11, 5, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 191, [&](CBitmap* strip) {
                              return new CNewHorizontalSwitch(CRect(at, 79, 11), l, tag, 5, 11, 5, strip, CPoint());
@@ -108,25 +110,50 @@ std::vector<ControlKind> makeKinds()
                      updater<CNewHorizontalSwitch>(), 0.0f, 0.0f});
     const std::vector<std::string> knobNames = {"CAnimKnob", "CKnob", "CControl", "CView", "CBaseObject"};
     // The editor's rotary knobs: 101 frames, the frame height the strip's height over 101.
-    kinds.push_back({"CAnimKnob3", knobNames, 131, 35, 34, 101, true,
+    kinds.push_back({"CAnimKnob3", knobNames, 131, 35, 34, 101, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 131, [&](CBitmap* strip) {
                              return new CAnimKnob3(CRect(at, 35, 34), l, tag, 101, 34, strip);
                          });
                      },
                      {}, 1.0f / 24.0f, 1.0f / 96.0f});
-    kinds.push_back({"CAnimKnob3_5", knobNames, 132, 36, 35, 101, true,
+    kinds.push_back({"CAnimKnob3_5", knobNames, 132, 36, 35, 101, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
                          return withStrip(strips, 132, [&](CBitmap* strip) {
                              return new CAnimKnob3_5(CRect(at, 36, 35), l, tag, 101, 35, strip);
                          });
                      },
                      {}, 1.0f / 24.0f, 1.0f / 96.0f});
-    kinds.push_back({"CInvisableKnob", names("CInvisableKnob"), 0, 32, 18, 1, true,
+    kinds.push_back({"CInvisableKnob", names("CInvisableKnob"), 0, 32, 18, 1, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker&) -> CControl* {
                          return new CInvisableKnob(CRect(at, 32, 18), l, tag);
                      },
                      {}, 0.001f, 0.001f});
+    kinds.push_back({"CBigText_2", names("CBigText_2"), 244, 209, 16, 1, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 244, [&](CBitmap* back) {
+                             return withStrip(strips, 245, [&](CBitmap* glyphs) {
+                                 return withStrip(strips, 246, [&](CBitmap* separators) {
+                                     return new CBigText_2(CRect(at, 209, 16), l, tag, back, glyphs, separators);
+                                 });
+                             });
+                         });
+                     },
+                     {}, 0.0f, 0.0f});  // its updateValue ignores the value: checked with the text lines
+    kinds.push_back({"CSmallText_2", names("CSmallText_2"), 247, 210, 7, 128, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 247, [&](CBitmap* glyphs) {
+                             return new CSmallText_2(CRect(at, 210, 7), l, tag, glyphs);
+                         });
+                     },
+                     {}, 0.0f, 0.0f});
+    kinds.push_back({"CZeqHitHintLabel2",
+                     {"CZeqHitHintLabel2", "CTextLabel", "CParamDisplay", "CControl", "CView", "CBaseObject"}, 0, 120,
+                     16, 1, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker&) -> CControl* {
+                         return new CZeqHitHintLabel2(CRect(at, 120, 16), l, tag, CRect(at, 120, 16), "Hint", nullptr, 0);
+                     },
+                     {}, 0.0f, 0.0f});
     return kinds;
 }
 

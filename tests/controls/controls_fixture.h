@@ -30,12 +30,14 @@ struct ControlKind {
     std::string name;
     // The class names isTypeOf answers true for, most derived first.
     std::vector<std::string> typeNames;
-    // The strip's resource id and frame size (0 for the invisible button), and its frame count.
+    // The strip's resource id and frame size (0 for the controls without one), and its frame count.
     int32_t stripId;
     CCoord frameWidth;
     CCoord frameHeight;
     int32_t frames;
     bool hovers;
+    // Draws one frame of its strip chosen by the value (the text lines index glyphs by text).
+    bool framesByValue;
     std::function<CControl*(CNewControlListener* listener, int32_t tag, const CPoint& origin, const StripMaker& strips)>
         make;
     // The class's updateValue, or empty for classes without one.
