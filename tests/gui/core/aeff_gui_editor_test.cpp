@@ -30,6 +30,19 @@ class AEffGUIEditorTest : public ::testing::Test {
 protected:
     AEffGUIEditorTest() { setPlatformFactory(&factory); }
     ~AEffGUIEditorTest() override { setPlatformFactory(nullptr); }
+    // An editor whose open frame has a probe view in focus, logging into log.
+    CountingEditor* editorWithFocusedProbe(AudioEffect* effect, EventLog& log)
+    {
+        auto* editor = new CountingEditor(effect);
+        auto* frame = new CFrame(CRect(0, 0, 100, 100), nullptr, editor);
+        editor->setFrame(frame);
+        auto* view = new ProbeView(CRect(0, 0, 50, 50), nullptr, &log, "v");
+        view->setWantsFocus(true);
+        frame->addView(view);
+        frame->setFocusView(view);
+        return editor;
+    }
+
     HeadlessPlatformFactory factory;
     RecordingHost host;
 };
@@ -63,14 +76,9 @@ TEST_F(AEffGUIEditorTest, IdleWorkRequestedDuringIdleDoesNotNest)
 TEST_F(AEffGUIEditorTest, HostKeysGoToTheFramesFocusView)
 {
     auto* effect = new TwoParameterEffect(host.callback());
-    auto* editor = new CountingEditor(effect);
     EventLog log;
-    auto* frame = new CFrame(CRect(0, 0, 100, 100), nullptr, editor);
-    editor->setFrame(frame);
-    auto* view = new ProbeView(CRect(0, 0, 50, 50), nullptr, &log, "v");
-    view->setWantsFocus(true);
-    frame->addView(view);
-    frame->setFocusView(view);
+    CountingEditor* editor = editorWithFocusedProbe(effect, log);
+    CFrame* frame = editor->getFrame();
     VstKeyCode key{0, VKEY_RIGHT, 0};
     EXPECT_TRUE(editor->onKeyDown(key));
     EXPECT_EQ(log.lines.back(), "v key 13");
@@ -83,14 +91,9 @@ TEST_F(AEffGUIEditorTest, HostKeysGoToTheFramesFocusView)
 TEST_F(AEffGUIEditorTest, DispatchedHostKeysReachTheFocusView)
 {
     auto* effect = new TwoParameterEffect(host.callback());
-    auto* editor = new CountingEditor(effect);
     EventLog log;
-    auto* frame = new CFrame(CRect(0, 0, 100, 100), nullptr, editor);
-    editor->setFrame(frame);
-    auto* view = new ProbeView(CRect(0, 0, 50, 50), nullptr, &log, "v");
-    view->setWantsFocus(true);
-    frame->addView(view);
-    frame->setFocusView(view);
+    CountingEditor* editor = editorWithFocusedProbe(effect, log);
+    CFrame* frame = editor->getFrame();
     AEffect* record = effect->getAeffect();
     EXPECT_EQ(record->dispatcher(record, effEditKeyDown, 0, VKEY_RIGHT, nullptr, 0.0f), 1);
     EXPECT_EQ(log.lines.back(), "v key 13");
