@@ -110,13 +110,19 @@ TEST_P(WheelTakingTest, EachNotchMovesOneStepInsideABracketAndTheEndsHoldIt)
             const float sent = axis == kMouseWheelAxisX ? -c.distance : c.distance;
             EXPECT_TRUE(window().wheel(middleOf(*control), sent, c.buttons, axis));
             EXPECT_NEAR(control->getValue(), c.after, 1e-6) << c.start << " " << c.distance;
+            std::vector<std::string> lines = log.lines;
+            if (kind.wheelRunsIdle) {
+                ASSERT_FALSE(lines.empty());
+                EXPECT_EQ(lines.back(), "idle") << "after the report, if any";
+                lines.pop_back();
+            }
             if (c.reported) {
-                ASSERT_EQ(log.lines.size(), 5u) << c.start << " " << c.distance;
-                EXPECT_EQ(log.lines.front(), "begin " + tag);
-                EXPECT_EQ(log.lines[2].rfind("value " + tag, 0), 0u);
-                EXPECT_EQ(log.lines.back(), "frame end " + tag);
+                ASSERT_EQ(lines.size(), 5u) << c.start << " " << c.distance;
+                EXPECT_EQ(lines.front(), "begin " + tag);
+                EXPECT_EQ(lines[2].rfind("value " + tag, 0), 0u);
+                EXPECT_EQ(lines.back(), "frame end " + tag);
             } else {
-                EXPECT_TRUE(log.lines.empty()) << c.start << " " << c.distance;
+                EXPECT_TRUE(lines.empty()) << c.start << " " << c.distance;
             }
         }
     }

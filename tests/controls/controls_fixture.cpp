@@ -4,13 +4,16 @@
 
 #include "controls/filmstrip_knobs.h"
 #include "controls/hint_label.h"
+#include "controls/horizontal_bar_knob.h"
 #include "controls/invisible_kick_button.h"
 #include "controls/invisible_knob.h"
 #include "controls/text_lines.h"
 #include "controls/kick_buttons.h"
+#include "controls/margin_bar_knob.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
+#include "controls/vertical_bar_knobs.h"
 #include "gui/core/platform_factory.h"
 
 namespace {
@@ -124,6 +127,40 @@ std::vector<ControlKind> makeKinds()
                          });
                      },
                      {}, 1.0f / 24.0f, 1.0f / 96.0f});
+    // The bars answer the kit knob's names. Each is made alone in a group of its own rectangle
+    // (the delay-time bar's group ends where the editor's does, before its right margin).
+    const std::vector<std::string> barNames = {"CKnob", "CControl", "CView", "CBaseObject"};
+    kinds.push_back({"CBarAnimKnob", barNames, 180, 10, 81, 41, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 180, [&](CBitmap* strip) {
+                             const CRect bar(at, 10, 81);
+                             return new CBarAnimKnob(bar, l, tag, 41, 81, strip, CPoint(), bar);
+                         });
+                     },
+                     updater<CBarAnimKnob>(), 0.05f, 0.005f});
+    kinds.push_back({"CBarAnimKnobValue", barNames, 184, 10, 81, 41, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 184, [&](CBitmap* strip) {
+                             const CRect bar(at, 10, 81);
+                             return new CBarAnimKnobValue(bar, l, tag, 41, 81, strip, CPoint(), bar);
+                         });
+                     },
+                     updater<CBarAnimKnobValue>(), 0.05f, 0.005f});
+    kinds.push_back({"CFocusHorizintalKnob", barNames, 135, 226, 36, 201, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 135, [&](CBitmap* strip) {
+                             return new CFocusHorizintalKnob(CRect(at, 226, 36), l, tag, 201, 36, strip, CPoint(), 12,
+                                                             CRect(at, 220, 36));
+                         });
+                     },
+                     updater<CFocusHorizintalKnob>(), 0.01f, 0.001f, true});
+    kinds.push_back({"CBarHorizintalKnob", barNames, 182, 73, 12, 37, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 182, [&](CBitmap* strip) {
+                             return new CBarHorizintalKnob(CRect(at, 73, 12), l, tag, 37, 12, strip, CPoint());
+                         });
+                     },
+                     updater<CBarHorizintalKnob>(), 0.05f, 0.005f});
     kinds.push_back({"CInvisableKnob", names("CInvisableKnob"), 0, 32, 18, 1, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker&) -> CControl* {
                          return new CInvisableKnob(CRect(at, 32, 18), l, tag);

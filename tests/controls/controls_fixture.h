@@ -45,6 +45,8 @@ struct ControlKind {
     // The value one wheel notch adds, and with Shift; 0 for classes that leave the wheel to the frame.
     float wheelStep;
     float shiftWheelStep;
+    // Lets the editor run its idle work after every wheel event, reported or not.
+    bool wheelRunsIdle = false;
 };
 
 const std::vector<ControlKind>& controlKinds();
