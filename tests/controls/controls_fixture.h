@@ -45,6 +45,8 @@ struct ControlKind {
     // The value one wheel notch adds, and with Shift; 0 for classes that leave the wheel to the frame.
     float wheelStep;
     float shiftWheelStep;
+    // The selectors' item count: a wheel notch moves one item; 0 for the other classes.
+    int32_t wheelItems = 0;
 };
 
 const std::vector<ControlKind>& controlKinds();
