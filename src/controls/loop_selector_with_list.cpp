@@ -76,10 +76,13 @@ void CZeqNimbarLoopSelectorWithList::draw(CDrawContext* context)
     } else {
         if (background)
             background->draw(context, openRect, CPoint());
+        // The marks go on the row's own cells: the current item's cell is closedRect unless the
+        // editor set another item while the row was open.
+        const CRect firstCell(openRect.left, openRect.top, openRect.left + cellWidth, openRect.bottom);
         if (currentOverlay)
-            currentOverlay->draw(context, closedRect, CPoint(), 1.0f);
+            currentOverlay->draw(context, cellAt(firstCell, position.index), CPoint(), 1.0f);
         if (hoverOverlay)
-            hoverOverlay->draw(context, cellAt(closedRect, hoverIndex - position.index), CPoint(), 1.0f);
+            hoverOverlay->draw(context, cellAt(firstCell, hoverIndex), CPoint(), 1.0f);
     }
     setDirty(false);
 }

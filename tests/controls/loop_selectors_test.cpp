@@ -530,6 +530,13 @@ TEST_F(FilterListTest, TheOpenRowDrawsTheStripThenTheCurrentThenTheHoveredMark)
                                          "draw 143 at 432,196,648,226 from 0,0 alpha 1",
                                          "draw 250 at 513,196,540,226 from 0,0 alpha 1",
                                          "draw 249 at 486,196,513,226 from 0,0 alpha 1"));
+    draws.clear();
+    list->setValue(itemValue(5, 8));  // the effect changes the type while the row is open
+    window().render();
+    EXPECT_THAT(draws.lines, ElementsAre("draw 143 at 432,196,648,226 from 0,0 alpha 1",
+                                         "draw 250 at 567,196,594,226 from 0,0 alpha 1",
+                                         "draw 249 at 486,196,513,226 from 0,0 alpha 1"))
+        << "the marks stay on the items they mean";
 }
 
 TEST_F(FilterListTest, WithoutOverlaysTheOpenRowShowsOnlyTheStrip)
