@@ -10,6 +10,9 @@
 #include "controls/text_lines.h"
 #include "controls/kick_buttons.h"
 #include "controls/margin_bar_knob.h"
+#include "controls/loop_buttons.h"
+#include "controls/loop_selector.h"
+#include "controls/loop_selector_with_list.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
@@ -191,6 +194,42 @@ std::vector<ControlKind> makeKinds()
                          return new CZeqHitHintLabel2(CRect(at, 120, 16), l, tag, CRect(at, 120, 16), "Hint", nullptr, 0);
                      },
                      {}, 0.0f, 0.0f});
+    kinds.push_back({"CLoopButton", names("CLoopButton"), 242, 68, 27, 3, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 242, [&](CBitmap* strip) {
+                             return new CLoopButton(CRect(at, 68, 27), l, tag, strip, 3);
+                         });
+                     },
+                     updater<CLoopButton>(), 0.0f, 0.0f});
+    // The feedback-mode button answers the plain loop button's names.
+    kinds.push_back({"CLoopButtonFB", names("CLoopButton"), 242, 68, 27, 3, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 242, [&](CBitmap* strip) {
+                             return new CLoopButtonFB(CRect(at, 68, 27), l, tag, strip);
+                         });
+                     },
+                     updater<CLoopButtonFB>(), 0.0f, 0.0f});
+    kinds.push_back({"CZeqNimbarLoopSelector", names("CZeqNimbarLoopSelector"), 186, 27, 11, 10, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 186, [&](CBitmap* strip) {
+                             return new CZeqNimbarLoopSelector(CRect(at, 27, 11), l, tag, strip, 10);
+                         });
+                     },
+                     {}, 0.0f, 0.0f, false, 10});
+    // The tap filter types: eight cells side by side, the row as wide as all of them.
+    kinds.push_back({"CZeqNimbarLoopSelectorWithList", names("CZeqNimbarLoopSelectorWithList"), 143, 27, 30, 8, true,
+                     true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 143, [&](CBitmap* strip) {
+                             return withStrip(strips, 249, [&](CBitmap* hover) {
+                                 return withStrip(strips, 250, [&](CBitmap* current) {
+                                     return new CZeqNimbarLoopSelectorWithList(CRect(at, 27, 30), CRect(at, 216, 30), l,
+                                                                               tag, strip, hover, current, 8);
+                                 });
+                             });
+                         });
+                     },
+                     {}, 0.0f, 0.0f, false, 8});
     return kinds;
 }
 

@@ -47,6 +47,8 @@ struct ControlKind {
     float shiftWheelStep;
     // Lets the editor run its idle work after every wheel event, reported or not.
     bool wheelRunsIdle = false;
+    // The selectors' item count: a wheel notch moves one item; 0 for the other classes.
+    int32_t wheelItems = 0;
 };
 
 const std::vector<ControlKind>& controlKinds();
