@@ -22,9 +22,15 @@ struct State {
     std::function<void(CControl&)> dress;
 };
 
-std::function<void(CControl&)> valueOf(float value)
+// Shown as the editor shows a value: through the class's updateValue where it has one.
+std::function<void(CControl&)> valueOf(const ControlKind& kind, float value)
 {
-    return [value](CControl& control) { control.setValue(value); };
+    return [&kind, value](CControl& control) {
+        if (kind.updateValue)
+            kind.updateValue(control, value);
+        else
+            control.setValue(value);
+    };
 }
 
 // Most classes show their strip through the value; the text lines and the hint label show texts.
@@ -45,12 +51,12 @@ std::vector<State> statesOf(const ControlKind& kind)
     if (found != textStates.end())
         return found->second;
     if (kind.frames <= 1)
-        return {{"0", valueOf(0.0f)}, {"1", valueOf(1.0f)}};
-    return {{"0", valueOf(0.0f)}, {"0.5", valueOf(0.5f)}, {"1", valueOf(1.0f)}};
+        return {{"0", valueOf(kind, 0.0f)}, {"1", valueOf(kind, 1.0f)}};
+    return {{"0", valueOf(kind, 0.0f)}, {"0.5", valueOf(kind, 0.5f)}, {"1", valueOf(kind, 1.0f)}};
 }
 
 constexpr CCoord kMargin = 10;
-constexpr CCoord kNameWidth = 150;
+constexpr CCoord kNameWidth = 200;
 constexpr CCoord kCaptionHeight = 12;
 constexpr CCoord kGap = 14;
 
