@@ -40,7 +40,7 @@ params: 216
 programs: 1
 inputs: 2
 outputs: 2
-flags: 0x31
+flags: 0x30
 category: 1'
 actual=$("$dist/linux/zeqhost" info "$so" 2>/dev/null)
 [ "$actual" = "$expected" ] || fail "zeqhost info answered:"$'\n'"$actual"
@@ -49,4 +49,14 @@ echo "ok: zeqhost info on the Linux plug-in"
 params=$("$dist/linux/zeqhost" params "$so" 2>/dev/null | wc -l)
 [ "$params" -eq 216 ] || fail "zeqhost params listed $params parameters"
 echo "ok: zeqhost params lists 216 parameters"
+# Outside 44.1-192 kHz the plug-in passes audio through, and the host says so.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$dist/linux/zeqhost" demo-signal "$scratch/in.wav" --seconds 0.2 >/dev/null
+for rate in 22050 48000; do
+  warning=$("$dist/linux/zeqhost" render "$so" "$scratch/in.wav" "$scratch/out.wav" --rate "$rate" 2>&1 >/dev/null | grep -c "passes the audio through" || true)
+  expected_warnings=$([ "$rate" = 22050 ] && echo 1 || echo 0)
+  [ "$warning" -eq "$expected_warnings" ] || fail "zeqhost render at $rate Hz printed $warning pass-through warnings"
+done
+echo "ok: zeqhost render warns at a rate the plug-in does not process"
 exit $status

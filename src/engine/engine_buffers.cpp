@@ -31,11 +31,6 @@ void freeTable(float*& table)
 
 }  // namespace
 
-bool isSupportedSampleRate(float sampleRate)
-{
-    return sampleRate >= 44100.0f && sampleRate <= 192000.0f;
-}
-
 int32_t lineLengthFor(float sampleRate)
 {
     return 8 * truncateInto(sampleRate, 0, 192000);

@@ -4,13 +4,14 @@
 
 #include <cstdint>
 
+#include "model/sample_rates.h"
+
 constexpr int kCoefficientTableSize = 40001;  // half-hertz steps, 0..20000 Hz
 constexpr float kCoefficientTableScale = 2.0f;  // entries per hertz
 
 // Lines: lower left (taps 1-4), upper left (taps 5-8), lower right, upper right.
 enum TapLine : int { kLowerLeftLine, kUpperLeftLine, kLowerRightLine, kUpperRightLine, kTapLineCount };
 
-bool isSupportedSampleRate(float sampleRate);  // 44100..192000 Hz
 int32_t lineLengthFor(float sampleRate);       // 8 x trunc(fs)
 int32_t svfOversamplingFor(float sampleRate);  // 4, 3 or 2
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #ifdef _WIN32
 #include <io.h>
@@ -18,6 +19,7 @@
 #endif
 
 #include "platform/file_system.h"
+#include "platform/stderr_trace_sink.h"
 #include "platform/system_services.h"
 #include "temp_folder.h"
 
@@ -64,12 +66,37 @@ private:
 
 TEST(StderrOutput, TraceWritesExactlyTheBytesGiven) {
     const std::string bytes("level\0 \xFF\xFE tap 3", 16);
+    platform::StderrTraceSink sink(true);
     StderrCapture capture;
-    platform::systemTraceSink().write(bytes);
-    platform::systemTraceSink().write("");
-    platform::systemTraceSink().write(" more");
+    sink.write(bytes);
+    sink.write("");
+    sink.write(" more");
     EXPECT_EQ(capture.text(), bytes + " more");
 }
+
+TEST(StderrOutput, TraceIsSilentUnlessAsked) {
+    platform::StderrTraceSink sink(false);
+    StderrCapture capture;
+    sink.write("start effect\r\n");
+    EXPECT_EQ(capture.text(), "");
+
+    const struct {
+        const char* value;
+        bool requested;
+    } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true}, {"yes", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::StderrTraceSink::requestedBy(c.value), c.requested) << (c.value ? c.value : "unset");
+}
+
+#ifndef _WIN32
+// Hosts and their scanners see nothing of the plug-in's trace unless the user switches it on.
+TEST(StderrOutput, TheSystemTraceFollowsItsSwitch) {
+    StderrCapture capture;
+    platform::systemTraceSink().write("Zeq Nimbar Polyrepeat::start effect\r\n");
+    const bool asked = platform::StderrTraceSink::requestedBy(std::getenv(platform::kTraceSwitch));
+    EXPECT_EQ(capture.text(), asked ? "Zeq Nimbar Polyrepeat::start effect\r\n" : "");
+}
+#endif
 
 #ifndef _WIN32
 TEST(StderrOutput, MessagesAreOneCaptionedLine) {

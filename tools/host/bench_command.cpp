@@ -6,6 +6,7 @@
 
 #include "chunk_options.h"
 #include "commands.h"
+#include "rate_warning.h"
 #include "demo_signal.h"
 #include "effect_session.h"
 #include "host_context.h"
@@ -46,6 +47,7 @@ int runBench(std::span<const std::string> args)
     if (seconds <= 0.0)
         throw UsageError("--seconds must be positive");
     const double rate = sampleRateFrom(line, 44100.0);
+    warnIfRateUnprocessed("bench", rate);
     const int32_t blockSize = blockSizeFrom(line);
     const std::vector<ParameterSet> sets = parameterSetsFrom(line);
 

@@ -6,6 +6,7 @@
 #include "audio_file.h"
 #include "chunk_options.h"
 #include "commands.h"
+#include "rate_warning.h"
 #include "effect_session.h"
 #include "host_context.h"
 #include "host_options.h"
@@ -55,6 +56,7 @@ int runRender(std::span<const std::string> args)
 
     StereoAudio input = readAudioFile(line.positionals()[1], sampleRateFrom(line, 44100.0));
     const double rate = sampleRateFrom(line, input.sampleRate);
+    warnIfRateUnprocessed("render", rate);
     const std::size_t inputFrames = input.frames();
     input.resize(inputFrames + static_cast<std::size_t>(std::llround(tail * rate)));
 
