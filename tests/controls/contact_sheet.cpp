@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/hint_label.h"
+#include "controls/strip_kick_button.h"
 #include "controls/text_lines.h"
 #include "controls_fixture.h"
 #include "gui/controls/ctext_label.h"
@@ -44,6 +45,30 @@ std::vector<State> statesOf(const ControlKind& kind)
     const auto found = textStates.find(kind.name);
     if (found != textStates.end())
         return found->second;
+    // The preset strip's controls show the pointer over them and their press.
+    const auto hoverAt = [](CCoord dx) {
+        return [dx](CControl& c) {
+            CPoint where(c.getViewSize().left + dx, c.getViewSize().top + 1);
+            c.onMouseEntered(where, 0);
+        };
+    };
+    static const std::map<std::string, std::vector<State>> stripStates = {
+        {"CZqKickButton",
+         {{"rest", valueOf(0.0f)},
+          {"hover", hoverAt(1)},
+          {"pressed", [](CControl& c) { dynamic_cast<CZqKickButton&>(c).pressed = true; }}}},
+        {"CSaveLoadButton", {{"rest", valueOf(0.0f)}, {"hover", hoverAt(1)}, {"pressed", valueOf(1.0f)}}},
+        {"CZqOnOffButton", {{"off", valueOf(0.0f)}, {"hover", hoverAt(1)}, {"on", valueOf(1.0f)}}},
+        {"CZqRockerSwitch",
+         {{"rest", valueOf(0.0f)},
+          {"hover L", hoverAt(2)},
+          {"hover R", hoverAt(29)},
+          {"press L", valueOf(-1.0f)},
+          {"press R", valueOf(1.0f)}}},
+    };
+    const auto stripFound = stripStates.find(kind.name);
+    if (stripFound != stripStates.end())
+        return stripFound->second;
     if (kind.frames <= 1)
         return {{"0", valueOf(0.0f)}, {"1", valueOf(1.0f)}};
     return {{"0", valueOf(0.0f)}, {"0.5", valueOf(0.5f)}, {"1", valueOf(1.0f)}};

@@ -45,6 +45,10 @@ struct ControlKind {
     // The value one wheel notch adds, and with Shift; 0 for classes that leave the wheel to the frame.
     float wheelStep;
     float shiftWheelStep;
+    // Shows its own hover picture and leaves the listener's hoverTag alone (the preset strip's).
+    bool hoversPrivately = false;
+    // Takes the wheel for a gesture of its own that its class's tests check (the preset rocker).
+    bool wheelGesture = false;
 };
 
 const std::vector<ControlKind>& controlKinds();
