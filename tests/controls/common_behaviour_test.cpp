@@ -32,7 +32,8 @@ TEST_P(EveryControlTest, HoverPutsTheTagIntoTheListenerAndLeavingClearsIt)
     window().mouseMove(CPoint(390, 190));
     EXPECT_EQ(listener.hoverTag, kind.hovers ? -1 : 7);
     CPoint where = middleOf(*control);
-    EXPECT_EQ(control->onMouseEntered(where, 0), kind.hovers ? kMouseEventHandled : kMouseEventNotImplemented);
+    EXPECT_EQ(control->onMouseEntered(where, 0),
+              kind.hovers || kind.hoversPrivately ? kMouseEventHandled : kMouseEventNotImplemented);
     EXPECT_TRUE(log.lines.empty()) << "hovering reports nothing";
 }
 
@@ -82,7 +83,7 @@ TEST_P(WheelLeftToTheFrameTest, WheelChangesNothingAndGoesOnToTheFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, WheelLeftToTheFrameTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) {
-                             return k.wheelStep == 0.0f && k.wheelItems == 0;
+                             return k.wheelStep == 0.0f && k.wheelItems == 0 && !k.wheelGesture;
                          })),
                          kindName);
 
@@ -254,7 +255,7 @@ TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
     CControl* control = add(GetParam(), 41, CPoint(20, 20));
     control->setDefaultValue(kNaN);
     control->checkDefaultValue(kLButton | kControl);
-    EXPECT_EQ(control->getValue(), 0.0f);
+    EXPECT_EQ(control->getValue(), control->getMin());
     control->setDefaultValue(4.0f);
     control->checkDefaultValue(kLButton | kControl);
     EXPECT_EQ(control->getValue(), control->getMax());

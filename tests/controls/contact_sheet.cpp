@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controls/hint_label.h"
+#include "controls/strip_kick_button.h"
 #include "controls/text_lines.h"
 #include "controls_fixture.h"
 #include "gui/controls/ctext_label.h"
@@ -21,6 +22,11 @@ struct State {
     std::string caption;
     std::function<void(CControl&)> dress;
 };
+
+std::function<void(CControl&)> setTo(float value)
+{
+    return [value](CControl& control) { control.setValue(value); };
+}
 
 // Shown as the editor shows a value: through the class's updateValue where it has one.
 std::function<void(CControl&)> valueOf(const ControlKind& kind, float value)
@@ -50,6 +56,30 @@ std::vector<State> statesOf(const ControlKind& kind)
     const auto found = textStates.find(kind.name);
     if (found != textStates.end())
         return found->second;
+    // The preset strip's controls show the pointer over them and their press.
+    const auto hoverAt = [](CCoord dx) {
+        return [dx](CControl& c) {
+            CPoint where(c.getViewSize().left + dx, c.getViewSize().top + 1);
+            c.onMouseEntered(where, 0);
+        };
+    };
+    static const std::map<std::string, std::vector<State>> stripStates = {
+        {"CZqKickButton",
+         {{"rest", setTo(0.0f)},
+          {"hover", hoverAt(1)},
+          {"pressed", [](CControl& c) { dynamic_cast<CZqKickButton&>(c).pressed = true; }}}},
+        {"CSaveLoadButton", {{"rest", setTo(0.0f)}, {"hover", hoverAt(1)}, {"pressed", setTo(1.0f)}}},
+        {"CZqOnOffButton", {{"off", setTo(0.0f)}, {"hover", hoverAt(1)}, {"on", setTo(1.0f)}}},
+        {"CZqRockerSwitch",
+         {{"rest", setTo(0.0f)},
+          {"hover L", hoverAt(2)},
+          {"hover R", hoverAt(29)},
+          {"press L", setTo(-1.0f)},
+          {"press R", setTo(1.0f)}}},
+    };
+    const auto stripFound = stripStates.find(kind.name);
+    if (stripFound != stripStates.end())
+        return stripFound->second;
     if (kind.frames <= 1)
         return {{"0", valueOf(kind, 0.0f)}, {"1", valueOf(kind, 1.0f)}};
     return {{"0", valueOf(kind, 0.0f)}, {"0.5", valueOf(kind, 0.5f)}, {"1", valueOf(kind, 1.0f)}};

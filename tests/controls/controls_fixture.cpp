@@ -17,6 +17,10 @@
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
 #include "controls/vertical_bar_knobs.h"
+#include "controls/hints_button.h"
+#include "controls/preset_rocker.h"
+#include "controls/save_load_button.h"
+#include "controls/strip_kick_button.h"
 #include "gui/core/platform_factory.h"
 
 namespace {
@@ -230,6 +234,44 @@ std::vector<ControlKind> makeKinds()
                          });
                      },
                      {}, 0.0f, 0.0f, false, 8});
+    // The preset strip's controls, each on its rectangle and strip as the strip places it; their
+    // hover is their own, so the fields after the wheel steps are set by name.
+    const auto frameOf = [](CBitmap* strip, int32_t frames) { return static_cast<int32_t>(strip->getHeight()) / frames; };
+    ControlKind stripKick{"CZqKickButton", names("CKickButton"), 19990, 37, 10, 3, false, true,
+                          [frameOf](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                              return withStrip(strips, 19990, [&](CBitmap* strip) {
+                                  return new CZqKickButton(CRect(at, 37, 10), l, tag, frameOf(strip, 3), strip,
+                                                           CPoint(), true);
+                              });
+                          },
+                          {}, 0.0f, 0.0f};
+    ControlKind saveLoad{"CSaveLoadButton", names("CKickButton"), 19991, 12, 14, 3, false, true,
+                         [frameOf](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                             return withStrip(strips, 19991, [&](CBitmap* strip) {
+                                 return new CSaveLoadButton(CRect(at, 12, 14), l, tag, frameOf(strip, 3), strip, CPoint());
+                             });
+                         },
+                         {}, 0.0f, 0.0f};
+    ControlKind hints{"CZqOnOffButton", names("COnOffButton"), 19979, 15, 16, 3, false, true,
+                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                          return withStrip(strips, 19979, [&](CBitmap* strip) {
+                              return new CZqOnOffButton(CRect(at, 15, 16), l, tag, strip);
+                          });
+                      },
+                      {}, 0.0f, 0.0f};
+    ControlKind rocker{"CZqRockerSwitch", names("CRockerSwitch"), 19997, 31, 14, 5, false, true,
+                       [frameOf](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                           return withStrip(strips, 19997, [&](CBitmap* strip) {
+                               return new CZqRockerSwitch(CRect(at, 31, 14), l, tag, frameOf(strip, 5), strip, CPoint(),
+                                                          CRockerSwitch::kHorizontal);
+                           });
+                       },
+                       {}, 0.0f, 0.0f};
+    rocker.wheelGesture = true;
+    for (ControlKind* kind : {&stripKick, &saveLoad, &hints, &rocker}) {
+        kind->hoversPrivately = true;
+        kinds.push_back(*kind);
+    }
     return kinds;
 }
 

@@ -49,6 +49,10 @@ struct ControlKind {
     bool wheelRunsIdle = false;
     // The selectors' item count: a wheel notch moves one item; 0 for the other classes.
     int32_t wheelItems = 0;
+    // Shows its own hover picture and leaves the listener's hoverTag alone (the preset strip's).
+    bool hoversPrivately = false;
+    // Takes the wheel for a gesture of its own that its class's tests check (the preset rocker).
+    bool wheelGesture = false;
 };
 
 const std::vector<ControlKind>& controlKinds();
