@@ -177,6 +177,8 @@ TEST_P(FrameIndexTest, NoValueReadsOutsideTheStrip)
                 control->setValue(v);
             else
                 Raw::poke(*control, v);  // as a subclass may write it
+            if (GetParam().showValue)
+                GetParam().showValue(*control, v);
             strip->reads.clear();
             window().render();
             ASSERT_EQ(strip->reads.size(), 1u) << v;
@@ -199,9 +201,11 @@ TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
     EXPECT_EQ(control->getValue(), 1.0f);
 }
 
-// The strips chosen by value; the invisible controls have none, the text lines choose by text.
-INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest,
-                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.stripId != 0 && k.framesByValue; })),
+// The strips chosen by value or shown beside values; the invisible controls have none, the text
+// lines choose by text.
+INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) {
+                             return k.stripId != 0 && (k.framesByValue || k.showValue);
+                         })),
                          kindName);
 
 TEST_F(ControlsTest, MovingStraightFromOneControlToAnotherLeavesTheSecondsTag)

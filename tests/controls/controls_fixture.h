@@ -45,6 +45,9 @@ struct ControlKind {
     // The value one wheel notch adds, and with Shift; 0 for classes that leave the wheel to the frame.
     float wheelStep;
     float shiftWheelStep;
+    // How the editor shows a value on a class that draws it through setters of its own instead of
+    // its value (the delay graph's position and level); empty for the others.
+    std::function<void(CControl& control, float value)> showValue = {};
 };
 
 const std::vector<ControlKind>& controlKinds();

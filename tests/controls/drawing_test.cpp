@@ -30,7 +30,10 @@ TEST_P(DrawingTest, RowOfValuesMatchesTheReferencePicture)
         const CPoint origin(kGap + static_cast<CCoord>(i) * (kind.frameWidth + kGap), kGap);
         CControl* control = kind.make(&listener, 1, origin, loadStrip);
         frame->addView(control);
-        control->setValue(kShownValues[i]);
+        if (kind.showValue)
+            kind.showValue(*control, kShownValues[i]);
+        else
+            control->setValue(kShownValues[i]);
     }
     const PixelImage shown = HeadlessFrame::of(frame)->render();
     EXPECT_TRUE(matchesReferenceImage(shown, kind.name + ".png"));
