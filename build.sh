@@ -14,11 +14,12 @@ for preset in release mingw-x64 mingw-x86; do
 done
 
 rm -rf dist
-mkdir -p dist/linux dist/win64 dist/win32 dist/demo
+mkdir -p dist/linux dist/win64 dist/win32 dist/demo dist/review
 cp build/release/src/zeqnimbar.so dist/linux/zeqnimbar.so
 cp build/release/tools/host/zeqhost dist/linux/zeqhost
 cp "build/mingw-x64/src/Zeq Nimbar Polyrepeat 1.7x64.dll" dist/win64/
 cp build/mingw-x64/tools/host/zeqhost.exe dist/win64/zeqhost.exe
 cp "build/mingw-x86/src/Zeq Nimbar Polyrepeat 1.7Win32.dll" dist/win32/
 
+build/release/tests/controls/zeq_controls_contact_sheet dist/review/controls.png
 tools/setup/render-demo.sh dist/linux/zeqhost dist/linux/zeqnimbar.so dist/demo

@@ -1,4 +1,5 @@
-// The host chunk as effSetChunk hands it over: any bytes, any length.
+// The host chunk as effSetChunk hands it over: any bytes, any length. A refused chunk must leave
+// the store exactly as it was.
 #include <cstddef>
 #include <cstdint>
 
@@ -8,6 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzRun& run = freshRun();
-    persistence::readHostChunk({data, size}, run.store, run.codec);
+    const persistence::HostChunkAnswer answer = persistence::readHostChunk({data, size}, run.store, run.codec);
+    if (answer.code != 0 && run.store.changed())
+        __builtin_trap();
     return 0;
 }

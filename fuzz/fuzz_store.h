@@ -29,18 +29,31 @@ public:
     {
         std::memcpy(records.data(), pristine.data(), sizeof(PresetRecord) * records.size());
         current = 0;
+        touched = false;
+    }
+
+    // Whether anything since restore() reset, selected or renamed a preset, or wrote a record.
+    bool changed() const
+    {
+        return touched || std::memcmp(records.data(), pristine.data(), sizeof(PresetRecord) * records.size()) != 0;
     }
 
     PresetRecord* presetStore() override { return records.data(); }
     int32_t getCurrentPreset() override { return current; }
-    void resetPreset(int32_t index) override { records.at(static_cast<size_t>(index)) = templateRecord; }
+    void resetPreset(int32_t index) override
+    {
+        touched = true;
+        records.at(static_cast<size_t>(index)) = templateRecord;
+    }
     void selectPreset(int32_t index) override
     {
+        touched = true;
         records.at(static_cast<size_t>(index));  // out of range throws: a finding
         current = index;
     }
     void setCurrentPresetName(const char* name) override
     {
+        touched = true;
         if (name)
             records[static_cast<size_t>(current)].setRecordName(name);
     }
@@ -55,6 +68,7 @@ private:
     std::vector<PresetRecord> pristine;
     PresetRecord templateRecord{};
     int32_t current = 0;
+    bool touched = false;
 };
 
 class FuzzCodec final : public persistence::PresetBlobCodec {

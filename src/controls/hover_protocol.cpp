@@ -25,3 +25,9 @@ CMouseEventResult reportHoverExited(const CControl& control)
         listener->hoverTag = -1;
     return kMouseEventHandled;
 }
+
+void reportPaintedHover(const CControl& painter, const CControl& painted)
+{
+    if (CNewControlListener* listener = productListener(painter))
+        listener->hoverTag = painted.getTag();
+}

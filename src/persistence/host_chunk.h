@@ -25,12 +25,18 @@ inline constexpr size_t kOldChunkHeaderSize = 32;
 // there is no bank to write or it does not fit.
 size_t writeHostChunk(std::span<uint8_t> out, int32_t uniqueId, PresetBlobCodec& codec);
 
-// Reads a chunk in either byte order. -1 (nothing changed) for another plug-in's ID, an unknown
-// version or a chunk shorter than its headers; else 0.
-int32_t readHostChunk(std::span<const uint8_t> chunk, PresetStoreAccess& store, PresetBlobCodec& codec);
+struct HostChunkAnswer {
+    int32_t code;  // 0 loaded, -1 refused
+    // Why a chunk was refused, one line; null when it loaded.
+    const char* refusal;
+};
 
-// The version-1 layout, read where it lies (the host's bytes are never changed). Slots too small
-// for a name load nothing; the chunk's current preset is selected either way.
-int32_t readOldChunk(std::span<const uint8_t> chunk, bool swapped, PresetStoreAccess& store);
+// Reads a chunk in either byte order. The whole chunk is checked before anything changes: one
+// that is not ours, of an unknown version, cut short or damaged anywhere is refused and the store
+// and the selection stay exactly as they were.
+HostChunkAnswer readHostChunk(std::span<const uint8_t> chunk, PresetStoreAccess& store, PresetBlobCodec& codec);
+
+// Why a chunk would be refused, or null when it loads whole.
+const char* hostChunkRefusal(std::span<const uint8_t> chunk, int32_t uniqueId);
 
 }  // namespace persistence

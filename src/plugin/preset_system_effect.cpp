@@ -3,7 +3,9 @@
 #include <cstring>
 #include <new>
 
+#include "debug_trace.h"
 #include "factory/factory_presets.h"
+#include "model/effect_identity.h"
 #include "persistence/host_chunk.h"
 #include "platform/services.h"
 #include "texts/parameter_hints.h"
@@ -153,11 +155,15 @@ int32_t CPresetSystemEffect::getChunk(void** data, bool)
 
 int32_t CPresetSystemEffect::setChunk(void* data, int32_t byteSize, bool)
 {
-    if (!chunkOutBuffer || !presetEditor || !data || byteSize < 0)
+    if (!chunkOutBuffer || !presetEditor)
         return -1;
-    const int32_t result = persistence::readHostChunk(
-        {static_cast<const uint8_t*>(data), static_cast<size_t>(byteSize)}, *this, presetEditor->presetCodec());
-    if (result == 0)
+    // No bytes or a negative size reads as an empty chunk, which is refused like any short one.
+    const size_t size = data && byteSize > 0 ? static_cast<size_t>(byteSize) : 0;
+    const persistence::HostChunkAnswer answer = persistence::readHostChunk(
+        {static_cast<const uint8_t*>(data), size}, *this, presetEditor->presetCodec());
+    if (answer.refusal)
+        debugTrace("%s::setChunk refused: %s", kEffectName, answer.refusal);
+    else
         presetEditor->markPresetStripStale();
-    return result;
+    return answer.code;
 }

@@ -91,6 +91,14 @@ void AudioEffect::setEditor(AEffEditor* newEditor)
         cEffect.flags &= ~effFlagsHasEditor;
 }
 
+void AudioEffect::claimEditorWindow(bool claimed)
+{
+    if (claimed && editor)
+        cEffect.flags |= effFlagsHasEditor;
+    else
+        cEffect.flags &= ~effFlagsHasEditor;
+}
+
 void AudioEffect::canProcessReplacing(bool state)
 {
     if (state)
@@ -174,7 +182,7 @@ intptr_t AudioEffect::dispatcher(int32_t opcode, int32_t index, intptr_t value, 
             resume();
         return 0;
     case effEditGetRect:
-        return editor && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
+        return editor && claimsEditorWindow() && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
     case effEditOpen:
         return editor && editor->open(ptr) ? 1 : 0;
     case effEditClose:

@@ -49,6 +49,10 @@ public:
 
     void setEditor(AEffEditor* newEditor);
     AEffEditor* getEditor() const { return editor; }
+    // Whether hosts are told there is an editor window; an editor without a window back end keeps
+    // its other services and withdraws the claim, so hosts show their own controls.
+    void claimEditorWindow(bool claimed);
+    bool claimsEditorWindow() const { return (cEffect.flags & effFlagsHasEditor) != 0; }
 
     float getSampleRate() const { return sampleRate; }
     int32_t getBlockSize() const { return blockSize; }

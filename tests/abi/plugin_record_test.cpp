@@ -20,7 +20,11 @@ TEST_F(PluginRecord, HoldsTheLayoutAndCountsAHostReads)
     EXPECT_EQ(effect.numPrograms, 1);
     EXPECT_EQ(effect.numInputs, 2);
     EXPECT_EQ(effect.numOutputs, 2);
+#ifdef _WIN32
     EXPECT_EQ(effect.flags, 0x31);
+#else
+    EXPECT_EQ(effect.flags, 0x30);  // no editor window claimed where the kit has no window back end
+#endif
     EXPECT_EQ(effect.version, 1);
     EXPECT_NE(effect.dispatcher, nullptr);
     EXPECT_NE(effect.setParameter, nullptr);

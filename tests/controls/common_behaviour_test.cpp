@@ -1,6 +1,7 @@
 // What every product control shares: the hover report, updateValue without a report back, the
 // wheel left to the frame, the class names and copies, and strip frames that stay inside the
 // picture whatever the value.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,8 +81,9 @@ TEST_P(WheelLeftToTheFrameTest, WheelChangesNothingAndGoesOnToTheFrame)
     EXPECT_TRUE(log.lines.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, WheelLeftToTheFrameTest,
-                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.wheelStep == 0.0f; })),
+INSTANTIATE_TEST_SUITE_P(Classes, WheelLeftToTheFrameTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) {
+                             return k.wheelStep == 0.0f && k.wheelItems == 0;
+                         })),
                          kindName);
 
 class WheelTakingTest : public EveryControlTest {};
@@ -110,13 +112,19 @@ TEST_P(WheelTakingTest, EachNotchMovesOneStepInsideABracketAndTheEndsHoldIt)
             const float sent = axis == kMouseWheelAxisX ? -c.distance : c.distance;
             EXPECT_TRUE(window().wheel(middleOf(*control), sent, c.buttons, axis));
             EXPECT_NEAR(control->getValue(), c.after, 1e-6) << c.start << " " << c.distance;
+            std::vector<std::string> lines = log.lines;
+            if (kind.wheelRunsIdle) {
+                ASSERT_FALSE(lines.empty());
+                EXPECT_EQ(lines.back(), "idle") << "after the report, if any";
+                lines.pop_back();
+            }
             if (c.reported) {
-                ASSERT_EQ(log.lines.size(), 5u) << c.start << " " << c.distance;
-                EXPECT_EQ(log.lines.front(), "begin " + tag);
-                EXPECT_EQ(log.lines[2].rfind("value " + tag, 0), 0u);
-                EXPECT_EQ(log.lines.back(), "frame end " + tag);
+                ASSERT_EQ(lines.size(), 5u) << c.start << " " << c.distance;
+                EXPECT_EQ(lines.front(), "begin " + tag);
+                EXPECT_EQ(lines[2].rfind("value " + tag, 0), 0u);
+                EXPECT_EQ(lines.back(), "frame end " + tag);
             } else {
-                EXPECT_TRUE(log.lines.empty()) << c.start << " " << c.distance;
+                EXPECT_TRUE(lines.empty()) << c.start << " " << c.distance;
             }
         }
     }
@@ -124,6 +132,45 @@ TEST_P(WheelTakingTest, EachNotchMovesOneStepInsideABracketAndTheEndsHoldIt)
 
 INSTANTIATE_TEST_SUITE_P(Classes, WheelTakingTest,
                          ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.wheelStep != 0.0f; })),
+                         kindName);
+
+class ItemWheelTest : public EveryControlTest {};
+
+TEST_P(ItemWheelTest, EachNotchMovesOneItemAndEveryTurnIsBracketed)
+{
+    const ControlKind& kind = GetParam();
+    CControl* control = add(kind, 12, CPoint(20, 20));
+    const std::string tag = std::to_string(12);
+    const auto last = static_cast<float>(kind.wheelItems - 1);
+    struct Case {
+        float startItem;
+        float distance;
+        int32_t buttons;
+        float afterItem;
+        bool reported;
+    };
+    for (const CMouseWheelAxis axis : {kMouseWheelAxisY, kMouseWheelAxisX}) {
+        for (const Case c : {Case{1, 1.0f, 0, 2, true}, Case{1, -3.0f, kShift, 0, true}, Case{last, 1.0f, 0, last, false},
+                             Case{0, -1.0f, 0, 0, false}, Case{1, 0.1f, 0, 1, false}, Case{1, kNaN, 0, 1, false}}) {
+            control->setValue(c.startItem / last);
+            window().render();  // the start is the value last drawn
+            log.clear();
+            const float sent = axis == kMouseWheelAxisX ? -c.distance : c.distance;
+            EXPECT_TRUE(window().wheel(middleOf(*control), sent, c.buttons, axis));
+            EXPECT_EQ(control->getValue(), c.afterItem / last) << c.startItem << " " << c.distance;
+            // Even a turn that changes nothing opens and closes a bracket.
+            ASSERT_EQ(log.lines.size(), c.reported ? 5u : 4u) << c.startItem << " " << c.distance;
+            EXPECT_EQ(log.lines.front(), "begin " + tag);
+            EXPECT_EQ(log.lines.back(), "frame end " + tag);
+            if (c.reported) {
+                EXPECT_EQ(log.lines[2].rfind("value " + tag, 0), 0u);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ItemWheelTest,
+                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.wheelItems != 0; })),
                          kindName);
 
 class UpdateValueTest : public ControlsTest, public ::testing::WithParamInterface<ControlKind> {};
@@ -135,8 +182,10 @@ TEST_P(UpdateValueTest, HoldsTheValueToTheRangeAndNeverReports)
         float stored;
     };
     CControl* control = add(GetParam(), 40, CPoint(20, 20));
-    for (const Case c : {Case{1.7f, 1.0f}, Case{0.3f, 0.3f}, Case{0.999f, 0.999f}, Case{kNaN, 0.0f},
-                         Case{kInf, 1.0f}, Case{-kInf, 0.0f}, Case{-0.5f, 0.0f}}) {
+    // The top of the range is 1 but for the feedback-mode button, whose value is the mode 0..2.
+    const float top = control->getMax();
+    for (const Case c : {Case{1.7f, std::min(1.7f, top)}, Case{0.3f, 0.3f}, Case{0.999f, 0.999f}, Case{kNaN, 0.0f},
+                         Case{kInf, top}, Case{-kInf, 0.0f}, Case{-0.5f, 0.0f}}) {
         GetParam().updateValue(*control, c.in);
         EXPECT_EQ(control->getValue(), c.stored) << c.in;
     }
@@ -165,16 +214,24 @@ class FrameIndexTest : public ControlsTest, public ::testing::WithParamInterface
 TEST_P(FrameIndexTest, NoValueReadsOutsideTheStrip)
 {
     OffsetRecordingStrip* strip = nullptr;
-    const StripMaker recording = [&](int32_t id) { return strip = new OffsetRecordingStrip(id); };
+    const StripMaker recording = [&](int32_t id) {
+        auto* made = new OffsetRecordingStrip(id);
+        if (id == GetParam().stripId)  // not an overlay
+            strip = made;
+        return made;
+    };
     CControl* control = add(GetParam(), 41, CPoint(20, 20), recording);
     ASSERT_NE(strip, nullptr);
     struct Raw : CControl {
         static void poke(CControl& c, float v) { c.*(&Raw::value) = v; }
     };
     for (const float v : {kNaN, kInf, -kInf, -0.5f, 1.5f, 1e30f, 0.0f, 0.5f, 0.999f, 1.0f}) {
-        for (const bool throughTheSetter : {true, false}) {
-            if (throughTheSetter)
+        enum class Path { setter, updateValue, raw };
+        for (const Path path : {Path::setter, Path::updateValue, Path::raw}) {
+            if (path == Path::setter)
                 control->setValue(v);
+            else if (path == Path::updateValue && GetParam().updateValue)
+                GetParam().updateValue(*control, v);  // the loop buttons' step follows only this one
             else
                 Raw::poke(*control, v);  // as a subclass may write it
             if (GetParam().showValue)
@@ -186,6 +243,10 @@ TEST_P(FrameIndexTest, NoValueReadsOutsideTheStrip)
             EXPECT_GE(read.offset.y, 0.0) << v;
             EXPECT_LE(read.offset.y + read.height, strip->getHeight()) << v;
             EXPECT_EQ(std::fmod(read.offset.y, GetParam().frameHeight), 0.0) << "a whole frame, value " << v;
+            // The filter types lie side by side.
+            EXPECT_GE(read.offset.x, 0.0) << v;
+            EXPECT_LE(read.offset.x + read.width, strip->getWidth()) << v;
+            EXPECT_EQ(std::fmod(read.offset.x, GetParam().frameWidth), 0.0) << "a whole frame, value " << v;
         }
     }
 }
@@ -198,7 +259,7 @@ TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
     EXPECT_EQ(control->getValue(), 0.0f);
     control->setDefaultValue(4.0f);
     control->checkDefaultValue(kLButton | kControl);
-    EXPECT_EQ(control->getValue(), 1.0f);
+    EXPECT_EQ(control->getValue(), control->getMax());
 }
 
 // The strips chosen by value or shown beside values; the invisible controls have none, the text

@@ -5,13 +5,19 @@
 #include "controls/delay_graph.h"
 #include "controls/filmstrip_knobs.h"
 #include "controls/hint_label.h"
+#include "controls/horizontal_bar_knob.h"
 #include "controls/invisible_kick_button.h"
 #include "controls/invisible_knob.h"
 #include "controls/text_lines.h"
 #include "controls/kick_buttons.h"
+#include "controls/margin_bar_knob.h"
+#include "controls/loop_buttons.h"
+#include "controls/loop_selector.h"
+#include "controls/loop_selector_with_list.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
+#include "controls/vertical_bar_knobs.h"
 #include "gui/core/platform_factory.h"
 
 namespace {
@@ -125,6 +131,40 @@ std::vector<ControlKind> makeKinds()
                          });
                      },
                      {}, 1.0f / 24.0f, 1.0f / 96.0f});
+    // The bars answer the kit knob's names. Each is made alone in a group of its own rectangle
+    // (the delay-time bar's group ends where the editor's does, before its right margin).
+    const std::vector<std::string> barNames = {"CKnob", "CControl", "CView", "CBaseObject"};
+    kinds.push_back({"CBarAnimKnob", barNames, 180, 10, 81, 41, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 180, [&](CBitmap* strip) {
+                             const CRect bar(at, 10, 81);
+                             return new CBarAnimKnob(bar, l, tag, 41, 81, strip, CPoint(), bar);
+                         });
+                     },
+                     updater<CBarAnimKnob>(), 0.05f, 0.005f});
+    kinds.push_back({"CBarAnimKnobValue", barNames, 184, 10, 81, 41, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 184, [&](CBitmap* strip) {
+                             const CRect bar(at, 10, 81);
+                             return new CBarAnimKnobValue(bar, l, tag, 41, 81, strip, CPoint(), bar);
+                         });
+                     },
+                     updater<CBarAnimKnobValue>(), 0.05f, 0.005f});
+    kinds.push_back({"CFocusHorizintalKnob", barNames, 135, 226, 36, 201, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 135, [&](CBitmap* strip) {
+                             return new CFocusHorizintalKnob(CRect(at, 226, 36), l, tag, 201, 36, strip, CPoint(), 12,
+                                                             CRect(at, 220, 36));
+                         });
+                     },
+                     updater<CFocusHorizintalKnob>(), 0.01f, 0.001f, true});
+    kinds.push_back({"CBarHorizintalKnob", barNames, 182, 73, 12, 37, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 182, [&](CBitmap* strip) {
+                             return new CBarHorizintalKnob(CRect(at, 73, 12), l, tag, 37, 12, strip, CPoint());
+                         });
+                     },
+                     updater<CBarHorizintalKnob>(), 0.05f, 0.005f});
     kinds.push_back({"CInvisableKnob", names("CInvisableKnob"), 0, 32, 18, 1, true, true,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker&) -> CControl* {
                          return new CInvisableKnob(CRect(at, 32, 18), l, tag);
@@ -155,6 +195,42 @@ std::vector<ControlKind> makeKinds()
                          return new CZeqHitHintLabel2(CRect(at, 120, 16), l, tag, CRect(at, 120, 16), "Hint", nullptr, 0);
                      },
                      {}, 0.0f, 0.0f});
+    kinds.push_back({"CLoopButton", names("CLoopButton"), 242, 68, 27, 3, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 242, [&](CBitmap* strip) {
+                             return new CLoopButton(CRect(at, 68, 27), l, tag, strip, 3);
+                         });
+                     },
+                     updater<CLoopButton>(), 0.0f, 0.0f});
+    // The feedback-mode button answers the plain loop button's names.
+    kinds.push_back({"CLoopButtonFB", names("CLoopButton"), 242, 68, 27, 3, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 242, [&](CBitmap* strip) {
+                             return new CLoopButtonFB(CRect(at, 68, 27), l, tag, strip);
+                         });
+                     },
+                     updater<CLoopButtonFB>(), 0.0f, 0.0f});
+    kinds.push_back({"CZeqNimbarLoopSelector", names("CZeqNimbarLoopSelector"), 186, 27, 11, 10, true, true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 186, [&](CBitmap* strip) {
+                             return new CZeqNimbarLoopSelector(CRect(at, 27, 11), l, tag, strip, 10);
+                         });
+                     },
+                     {}, 0.0f, 0.0f, false, 10});
+    // The tap filter types: eight cells side by side, the row as wide as all of them.
+    kinds.push_back({"CZeqNimbarLoopSelectorWithList", names("CZeqNimbarLoopSelectorWithList"), 143, 27, 30, 8, true,
+                     true,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 143, [&](CBitmap* strip) {
+                             return withStrip(strips, 249, [&](CBitmap* hover) {
+                                 return withStrip(strips, 250, [&](CBitmap* current) {
+                                     return new CZeqNimbarLoopSelectorWithList(CRect(at, 27, 30), CRect(at, 216, 30), l,
+                                                                               tag, strip, hover, current, 8);
+                                 });
+                             });
+                         });
+                     },
+                     {}, 0.0f, 0.0f, false, 8});
     // The graph of tap 8, the one with the background strip; its own value shows nothing.
     kinds.push_back({"CDelayTimeVolume", names("CDelayTimeVolume"), 159, 306, 73, 3, false, false,
                      [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
@@ -162,7 +238,7 @@ std::vector<ControlKind> makeKinds()
                              return new CDelayTimeVolume(CRect(at, 306, 73), l, tag, strip, 3, 8);
                          });
                      },
-                     {}, 0.0f, 0.0f,
+                     {}, 0.0f, 0.0f, false, 0,
                      [](CControl& control, float value) {
                          auto& graph = dynamic_cast<CDelayTimeVolume&>(control);
                          graph.setDelayPosition(value);

@@ -45,6 +45,10 @@ struct ControlKind {
     // The value one wheel notch adds, and with Shift; 0 for classes that leave the wheel to the frame.
     float wheelStep;
     float shiftWheelStep;
+    // Lets the editor run its idle work after every wheel event, reported or not.
+    bool wheelRunsIdle = false;
+    // The selectors' item count: a wheel notch moves one item; 0 for the other classes.
+    int32_t wheelItems = 0;
     // How the editor shows a value on a class that draws it through setters of its own instead of
     // its value (the delay graph's position and level); empty for the others.
     std::function<void(CControl& control, float value)> showValue = {};

@@ -9,6 +9,7 @@
 #include "controls/delay_graph.h"
 #include "controls_fixture.h"
 #include "gui/image/cdraw_context.h"
+#include "model/param_tag.h"
 #include "reference_image.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr CColor kInk{62, 89, 78, 255};
 constexpr CColor kPaper{142, 205, 177, 255};
 constexpr CColor kOutside{10, 20, 30, 255};
 const CRect kGraphRect(225, 40, 531, 113);
-constexpr int32_t kGraphTag = 427;
 
 // Rows of one column painted in a colour, as [first, last]; empty when none is, {-1, -1} when
 // the painted rows have a gap.
@@ -71,7 +71,7 @@ protected:
     CDelayTimeVolume* addGraph(bool withBackground, int8_t tapNumber = 8, const CRect& rect = kGraphRect)
     {
         CBitmap* strip = withBackground ? loadStrip(159) : nullptr;
-        auto* graph = new CDelayTimeVolume(rect, &listener, kGraphTag, strip, withBackground ? 3 : 1, tapNumber);
+        auto* graph = new CDelayTimeVolume(rect, &listener, kEND, strip, withBackground ? 3 : 1, tapNumber);
         if (strip)
             strip->forget();
         return add(graph);
@@ -230,7 +230,7 @@ TEST_F(DelayGraphTest, AGraphWithoutBackgroundDrawsNoGridWhateverItsZoom)
 TEST_F(DelayGraphTest, TheBackgroundFrameChangesOnlyToAFrameTheStripHas)
 {
     OffsetRecordingStrip* strip = new OffsetRecordingStrip(159);
-    auto* graph = add(new CDelayTimeVolume(kGraphRect, &listener, kGraphTag, strip, 3, 8));
+    auto* graph = add(new CDelayTimeVolume(kGraphRect, &listener, kEND, strip, 3, 8));
     strip->forget();
     struct Case {
         int32_t frame;
@@ -408,7 +408,7 @@ TEST(DelayGraphPicture, StackedTapsMatchTheReferencePicture)
         const CRect rect(CPoint(unipolar ? 10 : 316, 10), 306, 73);
         for (int8_t tap = 8; tap >= 1; --tap) {
             CBitmap* strip = tap == 8 ? loadStrip(159) : nullptr;
-            auto* graph = new CDelayTimeVolume(rect, &listener, kGraphTag, strip, tap == 8 ? 3 : 1, tap);
+            auto* graph = new CDelayTimeVolume(rect, &listener, kEND, strip, tap == 8 ? 3 : 1, tap);
             if (strip)
                 strip->forget();
             frame->addView(graph);

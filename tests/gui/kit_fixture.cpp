@@ -53,7 +53,7 @@ CMouseEventResult ProbeView::onMouseDown(CPoint&, const CButtonState&)
 CMouseEventResult ProbeView::onMouseMoved(CPoint& where, const CButtonState&)
 {
     record("moved " + std::to_string(static_cast<int>(where.x)));
-    return kMouseEventHandled;
+    return moveResult;
 }
 
 CMouseEventResult ProbeView::onMouseUp(CPoint&, const CButtonState&)

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <functional>
+#include <random>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -89,6 +93,109 @@ TEST_F(HostChunk, RefusedChunksLeaveTheStoreAndTheSelection)
     EXPECT_EQ(dispatch(effSetChunk, 0, 100, nullptr), -1);
 }
 
+struct Damage {
+    std::string what;
+    std::function<std::vector<uint8_t>(const std::vector<uint8_t>& good)> make;
+};
+
+std::vector<uint8_t> cutAt(const std::vector<uint8_t>& good, size_t size)
+{
+    return std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+std::vector<uint8_t> withInt32(std::vector<uint8_t> chunk, size_t at, int32_t value)
+{
+    putInt32(chunk, at, value);
+    return chunk;
+}
+
+std::vector<uint8_t> garbageAfter(const std::vector<uint8_t>& good, size_t kept)
+{
+    std::vector<uint8_t> chunk = good;
+    std::mt19937 noise(7);
+    for (size_t i = kept; i < chunk.size(); ++i)
+        chunk[i] = static_cast<uint8_t>(noise());
+    return chunk;
+}
+
+// Offsets in a saved chunk: 8 bytes of chunk header, the bank's 41-byte header, then per preset a
+// name record of 168 bytes and one 32-byte record per saved value.
+constexpr size_t kBank = 8;
+constexpr size_t kRecords = kBank + 41;
+constexpr size_t kPresetBytes = 168 + 32 * 216;
+
+std::vector<Damage> damagedChunks()
+{
+    std::vector<Damage> damages;
+    for (size_t size = 0; size <= kRecords; ++size)
+        damages.push_back({"cut to " + std::to_string(size) + " bytes", [size](const auto& good) { return cutAt(good, size); }});
+    const size_t full = kRecords + 259 * kPresetBytes;
+    for (size_t size : {kRecords + 168, kRecords + kPresetBytes, kRecords + 129 * kPresetBytes + 168 + 9 * 32,
+                        full - 32, kRecords + 100, kRecords + 129 * kPresetBytes + 7, full - 100, full - 1})
+        damages.push_back({"cut to " + std::to_string(size) + " bytes", [size](const auto& good) { return cutAt(good, size); }});
+    const struct {
+        const char* field;
+        size_t at;
+        std::vector<int32_t> values;
+    } fields[] = {
+        {"record count", kBank + 13, {INT_MIN, -1, 0, 259 * 217 + 1, INT_MAX}},
+        {"current preset", kBank + 17, {INT_MIN, -1, 259, INT_MAX}},
+        {"record bytes", kBank + 21, {INT_MIN, -1, 0, static_cast<int32_t>(full - kRecords - 1), INT_MAX}},
+        {"first record's payload size", kRecords + 4, {INT_MIN, -1, 0, 155, INT_MAX}},
+        {"first record's preset", kRecords + 8, {INT_MIN, -1, 259, INT_MAX}},
+        {"last record's payload size", full - 32 + 4, {INT_MIN, -1, 12, 21, INT_MAX}},
+        {"last record's preset", full - 32 + 8, {INT_MIN, -1, 259, INT_MAX}},
+    };
+    for (const auto& field : fields) {
+        for (int32_t value : field.values) {
+            const size_t at = field.at;
+            damages.push_back({std::string(field.field) + " " + std::to_string(value),
+                               [at, value](const auto& good) { return withInt32(good, at, value); }});
+        }
+    }
+    damages.push_back({"the bank's kind byte", [](const auto& good) {
+                           std::vector<uint8_t> chunk = good;
+                           chunk[kBank + 4] = '"';
+                           return chunk;
+                       }});
+    damages.push_back({"a valid 8-byte prefix and garbage", [](const auto& good) { return garbageAfter(good, kBank); }});
+    damages.push_back({"a valid header and garbage", [](const auto& good) { return garbageAfter(good, kRecords); }});
+    damages.push_back({"byte-reversed with preset 259 current",
+                       [](const auto& good) { return byteReversedChunk(withInt32(good, kBank + 17, 259)); }});
+    damages.push_back({"old chunk without presets", [](const auto&) { return oldChunk(0, 0, 888); }});
+    damages.push_back({"old chunk with a negative count", [](const auto&) { return cutAt(oldChunk(-3, 0, 0), 32); }});
+    damages.push_back({"old chunk of slots smaller than a name", [](const auto&) { return oldChunk(259, 12, 20); }});
+    damages.push_back({"old chunk of 2^31-1 presets", [](const auto&) { return withInt32(oldChunk(2, 1, 888), 8, INT_MAX); }});
+    damages.push_back({"old chunk whose current preset is 300", [](const auto&) { return oldChunk(2, 300, 888); }});
+    damages.push_back({"old chunk whose current preset is -1", [](const auto&) { return oldChunk(2, -1, 888); }});
+    damages.push_back({"old chunk cut inside its header", [](const auto&) { return cutAt(oldChunk(2, 1, 888), 31); }});
+    return damages;
+}
+
+TEST_F(HostChunk, ADamagedChunkIsRefusedWholeAndTheStateStaysAsItWas)
+{
+    fillDistinct(store(), 1);
+    effect->selectPreset(129);
+    const std::vector<uint8_t> good = getChunk();
+    ASSERT_EQ(good.size(), kRecords + 259 * kPresetBytes);
+    fillDistinct(store(), 2);
+    effect->selectPreset(258);
+    effect->setParameter(3, 0.37f);  // an unsaved edit of the current preset
+    const std::vector<uint8_t> before = getChunk();
+
+    for (const Damage& damage : damagedChunks()) {
+        SCOPED_TRACE(damage.what);
+        trace.clear();
+        EXPECT_EQ(setChunk(damage.make(good)), -1);
+        EXPECT_EQ(effect->getCurrentPreset(), 258);
+        EXPECT_EQ(effect->getParameter(3), 0.37f);
+        EXPECT_TRUE(getChunk() == before);
+        EXPECT_NE(trace.text().find("Zeq Nimbar Polyrepeat::setChunk refused: "), std::string::npos) << trace.text();
+    }
+    EXPECT_EQ(setChunk(good), 0);
+    EXPECT_EQ(effect->getCurrentPreset(), 129);
+}
+
 TEST_F(HostChunk, OldChunksLoadTheirSlotsAndSelectTheirCurrentPreset)
 {
     struct Case {
@@ -100,8 +207,8 @@ TEST_F(HostChunk, OldChunksLoadTheirSlotsAndSelectTheirCurrentPreset)
         int32_t selected;
     };
     const PresetRecord factoryZero = store()[0];
-    for (const Case& c : {Case{259, 4, 888, 0, 216, 4}, Case{259, 258, 120, 0, 24, 258}, Case{2, 300, 888, 0, 216, 0},
-                          Case{1, 1, 888, 3, 216, 1}, Case{3, 2, 24, 9, 0, 2}, Case{2, 1, 1000, 0, 216, 1}}) {
+    for (const Case& c : {Case{259, 4, 888, 0, 216, 4}, Case{259, 258, 120, 0, 24, 258}, Case{1, 1, 888, 3, 216, 1},
+                          Case{3, 2, 24, 9, 0, 2}, Case{2, 1, 1000, 0, 216, 1}}) {
         SCOPED_TRACE(testing::Message() << c.count << " slots of " << c.slotBytes);
         build();
         const std::vector<uint8_t> chunk = oldChunk(c.count, c.current, c.slotBytes, c.trailing);

@@ -95,12 +95,12 @@ std::vector<HostileCase> hostileCases()
         {"chunk of another plug-in", Reader::Chunk, chunkOf(goodBank, 0x02000000, 0x12345678), {}, -1},
         {"chunk version 3", Reader::Chunk, chunkOf(goodBank, 0x03000000), {}, -1},
         {"chunk whose bank has a negative count", Reader::Chunk,
-         chunkOf(BlobBuilder(kBlobBank).name(1, "N").recordCount(-1).bytes()), {}, 0},
+         chunkOf(BlobBuilder(kBlobBank).name(1, "N").recordCount(-1).bytes()), {}, -1},
         {"chunk whose first record is damaged", Reader::Chunk,
-         chunkOf(BlobBuilder(kBlobBank).raw(kRecordName, -1000, 1, 0).currentPreset(9).bytes()), {9}, 0},
+         chunkOf(BlobBuilder(kBlobBank).raw(kRecordName, -1000, 1, 0).currentPreset(9).bytes()), {}, -1},
         {"old chunk of 31 bytes", Reader::Chunk, cut(oldChunk(1, 0, 888), 31), {}, -1},
-        {"old chunk of slots smaller than a name", Reader::Chunk, oldChunk(259, 12, 20), {12}, 0},
-        {"old chunk with a negative count", Reader::Chunk, cut(oldChunk(-3, 400, 0), 32), {0}, 0},
+        {"old chunk of slots smaller than a name", Reader::Chunk, oldChunk(259, 12, 20), {}, -1},
+        {"old chunk with a negative count", Reader::Chunk, cut(oldChunk(-3, 400, 0), 32), {}, -1},
     };
     return cases;
 }

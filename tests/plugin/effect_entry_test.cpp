@@ -13,6 +13,12 @@ namespace {
 
 class EffectEntry : public ::testing::Test, protected EffectFixture {};
 
+#ifdef _WIN32
+constexpr bool kEditorClaimed = true;
+#else
+constexpr bool kEditorClaimed = false;
+#endif
+
 TEST_F(EffectEntry, RefusesAHostThatReportsNoVersion)
 {
     host.versionAnswer = 0;
@@ -64,7 +70,7 @@ TEST_F(EffectEntry, RecordShowsWhatAHostExpects)
     EXPECT_EQ(record->numParams, 216);
     EXPECT_EQ(record->numInputs, 2);
     EXPECT_EQ(record->numOutputs, 2);
-    EXPECT_EQ(record->flags, 0x31);
+    EXPECT_EQ(record->flags, kEditorClaimed ? 0x31 : 0x30);
     EXPECT_EQ(record->uniqueID, 0x4B76374D);
     EXPECT_EQ(record->version, 1);
     EXPECT_NE(record->processReplacing, nullptr);
@@ -142,15 +148,20 @@ TEST_F(EffectEntry, ZoomRangeIsScaledByEighteenAtTheHostLinkOnly)
     dispatch(record, effClose);
 }
 
-TEST_F(EffectEntry, EditorRectangleIsTheFullWindow)
+// Where the kit has window back end the editor is claimed with its full rectangle; elsewhere hosts
+// are told there is none, and keep to their own controls.
+TEST_F(EffectEntry, EditorRectangleIsTheFullWindowWhereTheEditorIsClaimed)
 {
     AEffect* record = load();
     ASSERT_NE(record, nullptr);
     ERect* rect = nullptr;
-    EXPECT_EQ(dispatch(record, effEditGetRect, 0, 0, &rect), 1);
-    ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->right - rect->left, 870);
-    EXPECT_EQ(rect->bottom - rect->top, 583);
+    EXPECT_EQ(dispatch(record, effEditGetRect, 0, 0, &rect), kEditorClaimed ? 1 : 0);
+    if (kEditorClaimed) {
+        ASSERT_NE(rect, nullptr);
+        EXPECT_EQ(rect->right - rect->left, 870);
+        EXPECT_EQ(rect->bottom - rect->top, 583);
+    }
+    EXPECT_EQ(dispatch(record, effEditOpen, 0, 0, nullptr), 0);
     dispatch(record, effClose);
 }
 

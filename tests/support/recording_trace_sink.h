@@ -10,6 +10,7 @@ public:
     void write(std::string_view text) override { written.append(text); }
 
     const std::string& text() const { return written; }
+    void clear() { written.clear(); }
 
 private:
     std::string written;

@@ -62,6 +62,22 @@ TEST_F(Layer, CloseDeletesTheEffectAndItsEditor)
     EXPECT_EQ(destroyed, 1);
 }
 
+TEST_F(Layer, AnEditorWithoutAWindowKeepsItsPlaceButClaimsNone)
+{
+    auto* editor = new AEffEditor(effect);
+    effect->claimEditorWindow(false);
+    EXPECT_EQ(record->flags & effFlagsHasEditor, 0);
+    ERect* rect = nullptr;
+    EXPECT_EQ(dispatch(effEditGetRect, 0, 0, &rect), 0);
+    EXPECT_NE(effect->getEditor(), nullptr);
+    effect->claimEditorWindow(true);
+    EXPECT_EQ(record->flags & effFlagsHasEditor, effFlagsHasEditor);
+    effect->setEditor(nullptr);
+    effect->claimEditorWindow(true);  // nothing to claim without an editor
+    EXPECT_EQ(record->flags & effFlagsHasEditor, 0);
+    delete editor;
+}
+
 TEST_F(Layer, TextRequestsWithoutABufferAreIgnored)
 {
     for (int32_t opcode : {effGetParamName, effGetParamLabel, effGetParamDisplay, effGetProgramName,

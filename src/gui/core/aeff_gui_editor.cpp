@@ -1,9 +1,15 @@
 #include "aeff_gui_editor.h"
 
 #include "cframe.h"
+#include "platform_factory.h"
 #include "vst/audio_effect_x.h"
 
-AEffGUIEditor::AEffGUIEditor(AudioEffect* owner) : AEffEditor(owner) {}
+AEffGUIEditor::AEffGUIEditor(AudioEffect* owner) : AEffEditor(owner)
+{
+    // Built where the kit has no window back end, the editor claims no window to hosts.
+    if (owner)
+        owner->claimEditorWindow(defaultPlatformFactory().makesWindows());
+}
 
 bool AEffGUIEditor::getRect(ERect** out)
 {

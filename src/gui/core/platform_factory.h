@@ -17,6 +17,8 @@ public:
     virtual IPlatformFrame* createFrame(IPlatformFrameCallback* frame, const CRect& size, void* parent) = 0;
     virtual IPlatformTimer* createTimer(IPlatformTimerCallback* timer) = 0;
     virtual IPlatformFileSelector* createFileSelector(void* parentWindow) = 0;
+    // Whether its frames are windows a host can show.
+    virtual bool makesWindows() const { return true; }
 };
 
 IPlatformFactory& getPlatformFactory();

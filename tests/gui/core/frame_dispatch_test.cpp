@@ -42,6 +42,19 @@ TEST_F(FrameDispatchTest, ADragKeepsEveryMoveWithThePressedViewUntilRelease)
                 ElementsAre("a down", "a moved 70", "a moved 170", "a up", "a exited", "b entered"));
 }
 
+TEST_F(FrameDispatchTest, AMoveThePressedViewDoesNotHandleKeepsTheDragWithIt)
+{
+    ProbeView* a = addProbe(CRect(0, 0, 50, 50), "a");
+    addProbe(CRect(50, 0, 100, 50), "b");
+    window().mouseDown(CPoint(10, 10), kLButton);
+    a->moveResult = kMouseEventNotHandled;
+    EXPECT_EQ(window().mouseMove(CPoint(60, 10), kLButton), kMouseEventNotHandled);
+    a->moveResult = kMouseEventHandled;
+    EXPECT_EQ(window().mouseMove(CPoint(70, 10), kLButton), kMouseEventHandled);
+    window().mouseUp(CPoint(70, 10));
+    EXPECT_THAT(log.lines, ElementsAre("a down", "a moved 60", "a moved 70", "a up", "b entered"));
+}
+
 TEST_F(FrameDispatchTest, AOneShotPressGetsNoMovesOrRelease)
 {
     ProbeView* a = addProbe(CRect(0, 0, 50, 50), "a");

@@ -14,6 +14,7 @@ public:
     IPlatformFrame* createFrame(IPlatformFrameCallback* frame, const CRect& size, void* parent) override;
     IPlatformTimer* createTimer(IPlatformTimerCallback* timer) override;
     IPlatformFileSelector* createFileSelector(void* parentWindow) override;
+    bool makesWindows() const override { return false; }
 
     HeadlessTimerQueue& timers() { return timerQueue; }
     // The next dialog confirms with these paths, or is cancelled when confirmed is false.
