@@ -235,6 +235,8 @@ TEST_P(FrameIndexTest, NoValueReadsOutsideTheStrip)
                 GetParam().updateValue(*control, v);  // the loop buttons' step follows only this one
             else
                 Raw::poke(*control, v);  // as a subclass may write it
+            if (GetParam().showValue)
+                GetParam().showValue(*control, v);
             strip->reads.clear();
             window().render();
             ASSERT_EQ(strip->reads.size(), 1u) << v;
@@ -261,9 +263,11 @@ TEST_P(FrameIndexTest, ARestoredDefaultOutsideTheRangeStaysOnTheStrip)
     EXPECT_EQ(control->getValue(), control->getMax());
 }
 
-// The strips chosen by value; the invisible controls have none, the text lines choose by text.
-INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest,
-                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.stripId != 0 && k.framesByValue; })),
+// The strips chosen by value or shown beside values; the invisible controls have none, the text
+// lines choose by text.
+INSTANTIATE_TEST_SUITE_P(Classes, FrameIndexTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) {
+                             return k.stripId != 0 && (k.framesByValue || k.showValue);
+                         })),
                          kindName);
 
 TEST_F(ControlsTest, MovingStraightFromOneControlToAnotherLeavesTheSecondsTag)

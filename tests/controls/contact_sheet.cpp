@@ -28,12 +28,15 @@ std::function<void(CControl&)> setTo(float value)
     return [value](CControl& control) { control.setValue(value); };
 }
 
-// Shown as the editor shows a value: through the class's updateValue where it has one.
+// Shown as the editor shows a value: through the class's updateValue where it has one, or
+// through the class's own setters.
 std::function<void(CControl&)> valueOf(const ControlKind& kind, float value)
 {
     return [&kind, value](CControl& control) {
         if (kind.updateValue)
             kind.updateValue(control, value);
+        else if (kind.showValue)
+            kind.showValue(control, value);
         else
             control.setValue(value);
     };

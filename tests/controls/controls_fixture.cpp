@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "controls/delay_graph.h"
 #include "controls/filmstrip_knobs.h"
 #include "controls/hint_label.h"
 #include "controls/horizontal_bar_knob.h"
@@ -272,6 +273,19 @@ std::vector<ControlKind> makeKinds()
         kind->hoversPrivately = true;
         kinds.push_back(*kind);
     }
+    // The graph of tap 8, the one with the background strip; its own value shows nothing.
+    kinds.push_back({"CDelayTimeVolume", names("CDelayTimeVolume"), 159, 306, 73, 3, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 159, [&](CBitmap* strip) {
+                             return new CDelayTimeVolume(CRect(at, 306, 73), l, tag, strip, 3, 8);
+                         });
+                     },
+                     {}, 0.0f, 0.0f, false, 0,
+                     [](CControl& control, float value) {
+                         auto& graph = dynamic_cast<CDelayTimeVolume&>(control);
+                         graph.setDelayPosition(value);
+                         graph.setLevel(value);
+                     }});
     return kinds;
 }
 

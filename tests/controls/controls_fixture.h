@@ -49,6 +49,9 @@ struct ControlKind {
     bool wheelRunsIdle = false;
     // The selectors' item count: a wheel notch moves one item; 0 for the other classes.
     int32_t wheelItems = 0;
+    // How the editor shows a value on a class that draws it through setters of its own instead of
+    // its value (the delay graph's position and level); empty for the others.
+    std::function<void(CControl& control, float value)> showValue = {};
     // Shows its own hover picture and leaves the listener's hoverTag alone (the preset strip's).
     bool hoversPrivately = false;
     // Takes the wheel for a gesture of its own that its class's tests check (the preset rocker).

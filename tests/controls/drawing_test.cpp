@@ -36,9 +36,12 @@ TEST_P(DrawingTest, RowOfValuesMatchesTheReferencePicture)
         const CPoint origin(kGap + static_cast<CCoord>(i) * (kind.frameWidth + kGap), kGap);
         CControl* control = kind.make(&listener, 1, origin, loadStrip);
         frame->addView(control);
-        // The editor shows values through updateValue where a class has one.
+        // The editor shows values through updateValue where a class has one, or through the
+        // class's own setters.
         if (kind.updateValue)
             kind.updateValue(*control, kShownValues[i]);
+        else if (kind.showValue)
+            kind.showValue(*control, kShownValues[i]);
         else
             control->setValue(kShownValues[i]);
     }
