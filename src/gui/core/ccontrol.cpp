@@ -97,7 +97,6 @@ void CControl::unregisterControlListener(CControlListener* subListener)
 
 void CControl::beginEdit()
 {
-    ++editing;
     if (listener)
         listener->controlBeginEdit(this);
     if (parentFrame)
@@ -106,8 +105,6 @@ void CControl::beginEdit()
 
 void CControl::endEdit()
 {
-    if (editing > 0)
-        --editing;
     if (listener)
         listener->controlEndEdit(this);
     if (parentFrame)
