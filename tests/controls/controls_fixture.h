@@ -45,6 +45,8 @@ struct ControlKind {
     // The value one wheel notch adds, and with Shift; 0 for classes that leave the wheel to the frame.
     float wheelStep;
     float shiftWheelStep;
+    // Reports every wheel event, also where the value cannot move.
+    bool wheelAlwaysReports = false;
 };
 
 const std::vector<ControlKind>& controlKinds();
@@ -54,6 +56,10 @@ std::vector<ControlKind> kindsWhere(const std::function<bool(const ControlKind&)
 void PrintTo(const ControlKind& kind, std::ostream* out);
 std::string kindName(const ::testing::TestParamInfo<ControlKind>& info);
 CBitmap* loadStrip(int32_t id);
+
+class CZeqTextEdit;
+// The preset-name field as the preset strip sets it up, over its slice of the window picture.
+CZeqTextEdit* makePresetNameField(CNewControlListener* listener, int32_t tag, const CRect& size, CBitmap* window);
 
 // A strip that records where each draw reads from it.
 class OffsetRecordingStrip : public CBitmap {
