@@ -97,6 +97,11 @@ struct EndParam {
     bool typed;
 };
 
+void PrintTo(const EndParam& p, std::ostream* out)
+{
+    *out << p.end.name << (p.typed ? " changed" : " unchanged");
+}
+
 class EndingTheEditTest : public NameFieldTest, public ::testing::WithParamInterface<EndParam> {};
 
 TEST_P(EndingTheEditTest, AChangedNameIsReportedOnceAndAnUnchangedOneNotAtAll)
@@ -206,6 +211,11 @@ struct CutCase {
     std::string taken;
 };
 
+void PrintTo(const CutCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CutNameTest : public NameFieldTest, public ::testing::WithParamInterface<CutCase> {};
 
 TEST_P(CutNameTest, ALongNameComesBackCutBeforeTheCharacterThatDoesNotFit)
@@ -236,6 +246,11 @@ struct WheelCase {
     float distance;
     float after;
 };
+
+void PrintTo(const WheelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class NameFieldWheelTest : public NameFieldTest, public ::testing::WithParamInterface<WheelCase> {};
 
