@@ -422,14 +422,11 @@ TEST(NameFieldBoxTest, ASecondWindowStillEditsAfterTheFirstClosedDuringAnEdit)
 {
     auto first = std::make_unique<EditorWindow>(kPresetName);
     EditorWindow second(kPresetName + 1000);
-    ASSERT_NE(first->open(), nullptr);
-    HWND edit = second.open();
-    ASSERT_NE(edit, nullptr) << "the second window's box takes the keyboard";
-    EXPECT_EQ(first->editBox(), nullptr) << "and so ends the first window's edit";
+    HWND edit = first->open();
+    ASSERT_NE(edit, nullptr);
+    SetWindowTextW(edit, L"First");
     first.reset();
-    EXPECT_EQ(second.editBox(), edit);
 
-    second.press(600, 300);
     edit = second.open();
     ASSERT_NE(edit, nullptr);
     HDC dc = CreateCompatibleDC(nullptr);
@@ -444,6 +441,20 @@ TEST(NameFieldBoxTest, ASecondWindowStillEditsAfterTheFirstClosedDuringAnEdit)
     EXPECT_STREQ(second.field->getText(), "Second");
     EXPECT_EQ(second.log.lines, bracketed(kPresetName + 1000));
     EXPECT_TRUE(runsItsClassProcedure(second.frameWindow));
+}
+
+TEST(NameFieldBoxTest, TheBoxOfASecondWindowEndsTheEditOfTheFirst)
+{
+    EditorWindow first(kPresetName);
+    EditorWindow second(kPresetName + 1000);
+    HWND firstEdit = first.open();
+    ASSERT_NE(firstEdit, nullptr);
+    SetWindowTextW(firstEdit, L"First");
+    ASSERT_NE(second.open(), nullptr) << "the second window's box takes the keyboard";
+    EXPECT_EQ(first.editBox(), nullptr);
+    EXPECT_STREQ(first.field->getText(), "First");
+    EXPECT_EQ(first.log.lines, bracketed(kPresetName));
+    EXPECT_TRUE(runsItsClassProcedure(first.frameWindow));
 }
 
 }  // namespace
