@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "controls/kick_buttons.h"
@@ -56,7 +57,7 @@ protected:
         field->setText("Dub Echo");
         log.clear();
     }
-    HeadlessTextEdit* box() { return HeadlessFrame::of(frame)->activeTextEdit(); }
+    HeadlessTextEdit* box() { return window().activeTextEdit(); }
     void open()
     {
         window().mouseDown(kOnTheField, kLButton);
@@ -107,7 +108,7 @@ class EndingTheEditTest : public NameFieldTest, public ::testing::WithParamInter
 TEST_P(EndingTheEditTest, AChangedNameIsReportedOnceAndAnUnchangedOneNotAtAll)
 {
     const EndParam p = GetParam();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     if (p.typed)
         box()->type("Tape Loop 7");
     p.end.end(window(), *box());
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, EndingTheEditTest, ::testing::ValuesIn(endParams(
 
 TEST_F(NameFieldTest, EscapeFromTheHostPutsTheOldNameBackAndReportsNothing)
 {
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     box()->type("Scratch");
     EXPECT_TRUE(window().keyDown(VKEY_ESCAPE));
     EXPECT_EQ(box(), nullptr);
@@ -197,7 +198,7 @@ TEST_F(NameFieldTest, WhileTheBoxIsOpenTheFieldShowsOnlyItsBackground)
         return true;
     };
     EXPECT_FALSE(looksBlank()) << "the name is drawn";
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     window().render();
     EXPECT_TRUE(looksBlank()) << "only the background while the box is open";
     box()->pressReturn();
@@ -221,7 +222,7 @@ class CutNameTest : public NameFieldTest, public ::testing::WithParamInterface<C
 TEST_P(CutNameTest, ALongNameComesBackCutBeforeTheCharacterThatDoesNotFit)
 {
     const CutCase& c = GetParam();
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     box()->type(c.typed);
     box()->pressReturn();
     EXPECT_EQ(std::string(field->getText()), c.taken);
@@ -282,6 +283,25 @@ INSTANTIATE_TEST_SUITE_P(
                       WheelCase{"NegativeStepsCountAsTwo", -7, 1.0f, -1.0f, 0.0f},
                       WheelCase{"TheLargestStepCount", INT32_MAX, 0.5f, 0.0f, 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NameFieldTest, AValueOffTheRangeComesBackOnTheGrid)
+{
+    struct Raw : CControl {
+        static void poke(CControl& c, float v) { c.*(&Raw::value) = v; }
+    };
+    struct Case {
+        float stored;
+        float distance;
+        float after;
+    };
+    for (const Case c : {Case{std::numeric_limits<float>::quiet_NaN(), 1.0f, 0.0f},
+                         Case{std::numeric_limits<float>::infinity(), -1.0f, 1.0f},
+                         Case{-std::numeric_limits<float>::infinity(), 0.0f, 0.0f}, Case{7.5f, 0.0f, 1.0f}}) {
+        Raw::poke(*field, c.stored);  // as a subclass may write it
+        EXPECT_TRUE(window().wheel(kOnTheField, c.distance));
+        EXPECT_EQ(field->getValue(), c.after) << c.stored;
+    }
+}
 
 TEST_F(NameFieldTest, WithoutAListenerTheWheelOnlyBrackets)
 {
