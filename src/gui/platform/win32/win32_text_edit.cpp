@@ -125,8 +125,10 @@ void ZeqSystemBoxWin32::paintBackgroundBrush()
 
 void ZeqSystemBoxWin32::subclassParent()
 {
+    // Never twice on one window: the previous procedure would become this one, calling itself.
+    // The box already there colours every box of the window.
     if (GetPropW(parentWindow, kPreviousProcProperty))
-        return;  // another box of this window colours it already
+        return;
     oldParentProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(parentWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZeqSystemBoxWin32::parentProc)));
     SetPropW(parentWindow, kPreviousProcProperty, reinterpret_cast<HANDLE>(oldParentProc));
