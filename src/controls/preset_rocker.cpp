@@ -142,7 +142,7 @@ void CZqRockerSwitch::removed(CFrame* parent)
     keyEditOpen = false;
     value = getRestValue();
     // Every bracket still open reaches the frame's end while the frame is there to pass it on.
-    while (isEditing())
+    while (hasOpenEdit())
         endEdit();
     CRockerSwitch::removed(parent);
 }

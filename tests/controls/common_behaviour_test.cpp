@@ -3,6 +3,7 @@
 // picture whatever the value.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "controls_fixture.h"
@@ -131,8 +132,44 @@ TEST_P(WheelTakingTest, EachNotchMovesOneStepInsideABracketAndTheEndsHoldIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, WheelTakingTest,
-                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.wheelStep != 0.0f; })),
+INSTANTIATE_TEST_SUITE_P(Classes, WheelTakingTest, ::testing::ValuesIn(kindsWhere([](const ControlKind& k) {
+                             return k.wheelStep != 0.0f && !k.wheelAlwaysReports;
+                         })),
+                         kindName);
+
+class WheelAlwaysReportingTest : public EveryControlTest {};
+
+TEST_P(WheelAlwaysReportingTest, EveryEventStepsOnTheGridAndReportsOnceInABracket)
+{
+    const ControlKind& kind = GetParam();
+    CControl* control = add(kind, 12, CPoint(20, 20));
+    struct Case {
+        float start;
+        float distance;
+        float after;
+    };
+    for (const CMouseWheelAxis axis : {kMouseWheelAxisY, kMouseWheelAxisX}) {
+        for (const Case c : {Case{0.0f, 1.0f, kind.wheelStep}, Case{1.0f, -1.0f, 1.0f - kind.wheelStep},
+                             Case{1.0f, 1.0f, 1.0f}, Case{0.0f, -1.0f, 0.0f}, Case{0.0f, kInf, kind.wheelStep},
+                             Case{1.0f, -kInf, 1.0f - kind.wheelStep}, Case{0.0f, kNaN, 0.0f},
+                             Case{1.0f, 0.05f, 1.0f}}) {
+            control->setValue(c.start);
+            window().render();
+            log.clear();
+            const float sent = axis == kMouseWheelAxisX ? -c.distance : c.distance;
+            EXPECT_TRUE(window().wheel(middleOf(*control), sent, 0, axis));
+            EXPECT_EQ(control->getValue(), c.after) << c.start << " " << c.distance;
+            char value[16];
+            std::snprintf(value, sizeof value, "value 12 %.2f", c.after);
+            EXPECT_EQ(log.lines, (std::vector<std::string>{"begin 12", "frame begin 12", value, "end 12",
+                                                           "frame end 12"}))
+                << c.start << " " << c.distance;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, WheelAlwaysReportingTest,
+                         ::testing::ValuesIn(kindsWhere([](const ControlKind& k) { return k.wheelAlwaysReports; })),
                          kindName);
 
 class ItemWheelTest : public EveryControlTest {};

@@ -16,6 +16,7 @@
 #include "controls/loop_selector_with_list.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
+#include "controls/preset_name_field.h"
 #include "controls/switches.h"
 #include "controls/vertical_bar_knobs.h"
 #include "controls/hints_button.h"
@@ -23,6 +24,7 @@
 #include "controls/save_load_button.h"
 #include "controls/strip_kick_button.h"
 #include "gui/core/platform_factory.h"
+#include "gui/image/cfont_desc.h"
 
 namespace {
 
@@ -286,6 +288,18 @@ std::vector<ControlKind> makeKinds()
                          graph.setDelayPosition(value);
                          graph.setLevel(value);
                      }});
+    // Its wheel steps between 0 and 1 and reports every event.
+    ControlKind nameField{"CZeqTextEdit",
+                     {"CZeqTextEdit", "CTextEdit", "CTextLabel", "CParamDisplay", "CControl", "CView", "CBaseObject"},
+                     12100, 164, 15, 1, false, false,
+                     [](CNewControlListener* l, int32_t tag, const CPoint& at, const StripMaker& strips) {
+                         return withStrip(strips, 12100, [&](CBitmap* window) -> CControl* {
+                             return makePresetNameField(l, tag, CRect(at, 164, 15), window);
+                         });
+                     },
+                     {}, 1.0f, 1.0f};
+    nameField.wheelAlwaysReports = true;
+    kinds.push_back(nameField);
     return kinds;
 }
 
@@ -336,6 +350,19 @@ std::string kindName(const ::testing::TestParamInfo<ControlKind>& info)
 CBitmap* loadStrip(int32_t id)
 {
     return new CBitmap(CResourceDescription(id));
+}
+
+CZeqTextEdit* makePresetNameField(CNewControlListener* listener, int32_t tag, const CRect& size, CBitmap* window)
+{
+    auto* field = new CZeqTextEdit(size, listener, tag, "Init", window, 0, false);
+    field->setBackOffset(CPoint(213, 567.5));
+    field->setBackColor(CColor{209, 227, 238, 255});
+    field->setFont(kNormalFontSmall);
+    field->setFontColor(CColor{36, 36, 32, 255});
+    field->setFrameColor(CColor{36, 36, 32, 255});
+    field->setHoriAlign(kCenterText);
+    field->setDirty(false);
+    return field;
 }
 
 ControlsTest::ControlsTest(const CRect& frameSize)

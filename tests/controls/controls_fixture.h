@@ -56,6 +56,8 @@ struct ControlKind {
     bool hoversPrivately = false;
     // Takes the wheel for a gesture of its own that its class's tests check (the preset rocker).
     bool wheelGesture = false;
+    // Reports every wheel event, also where the value cannot move.
+    bool wheelAlwaysReports = false;
 };
 
 const std::vector<ControlKind>& controlKinds();
@@ -65,6 +67,10 @@ std::vector<ControlKind> kindsWhere(const std::function<bool(const ControlKind&)
 void PrintTo(const ControlKind& kind, std::ostream* out);
 std::string kindName(const ::testing::TestParamInfo<ControlKind>& info);
 CBitmap* loadStrip(int32_t id);
+
+class CZeqTextEdit;
+// The preset-name field as the preset strip sets it up, over its slice of the window picture.
+CZeqTextEdit* makePresetNameField(CNewControlListener* listener, int32_t tag, const CRect& size, CBitmap* window);
 
 // A strip that records where each draw reads from it.
 class OffsetRecordingStrip : public CBitmap {

@@ -110,24 +110,25 @@ void CTextEdit::looseFocus()
     const SharedPointerScope<CTextEdit> keep(this);
     IPlatformTextEdit* box = platformControl;
     platformControl = nullptr;
-    updateText(box);
+    char typed[kMaxTextBytes + 1];
+    std::strncpy(typed, text.c_str(), kMaxTextBytes);
+    typed[kMaxTextBytes] = 0;
+    box->getText(typed, kMaxTextBytes);
+    typed[kMaxTextBytes] = 0;
+    // The box and its window go before the listener hears of the new text.
     box->forget();
     invalid();
+    takeText(typed);
     if (getFrame())
         getFrame()->notify(this, kMsgLooseFocus);
 }
 
-void CTextEdit::updateText(IPlatformTextEdit* box)
+void CTextEdit::takeText(const char* typed)
 {
-    char newText[kMaxTextBytes + 1];
-    std::strncpy(newText, text.c_str(), kMaxTextBytes);
-    newText[kMaxTextBytes] = 0;
-    box->getText(newText, kMaxTextBytes);
-    newText[kMaxTextBytes] = 0;
-    if (text == newText)
+    if (text == typed)
         return;
     beginEdit();
-    setText(newText);
+    setText(typed);
     valueChanged();
     endEdit();
 }

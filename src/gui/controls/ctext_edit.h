@@ -41,8 +41,8 @@ public:
     CLASS_METHODS(CTextEdit, CTextLabel)
 
 protected:
-    // Takes the box's text; reports inside an edit bracket when it differs.
-    void updateText(IPlatformTextEdit* box);
+    // Takes the text typed into the box; reports inside an edit bracket when it differs.
+    void takeText(const char* typed);
 
     IPlatformTextEdit* platformControl = nullptr;
     bool bWasReturnPressed = false;

@@ -97,7 +97,7 @@ void CControl::unregisterControlListener(CControlListener* subListener)
 
 void CControl::beginEdit()
 {
-    ++editing;
+    ++openEdits;
     if (listener)
         listener->controlBeginEdit(this);
     if (parentFrame)
@@ -106,8 +106,8 @@ void CControl::beginEdit()
 
 void CControl::endEdit()
 {
-    if (editing > 0)
-        --editing;
+    if (openEdits > 0)
+        --openEdits;
     if (listener)
         listener->controlEndEdit(this);
     if (parentFrame)

@@ -46,7 +46,8 @@ public:
     // The listener's bracket first, then the frame's.
     virtual void beginEdit();
     virtual void endEdit();
-    bool isEditing() const { return editing > 0; }
+    // Whether a begin of edit still waits for its end (a control leaving the frame closes it).
+    bool hasOpenEdit() const { return openEdits > 0; }
     // Tells the listener and every sub-listener.
     virtual void valueChanged();
     // Lets the editor run its idle work now, e.g. while the mouse is held.
@@ -64,7 +65,7 @@ protected:
     CControlListener* listener = nullptr;
     std::vector<CControlListener*> subListeners;
     int32_t tag = 0;
-    int32_t editing = 0;
+    int32_t openEdits = 0;
     float value = 0.0f;
     float oldValue = 1.0f;
     float defaultValue = 0.5f;

@@ -83,7 +83,7 @@ bool HeadlessFrame::getCurrentMouseButtons(CButtonState& buttons) const
 
 IPlatformTextEdit* HeadlessFrame::createPlatformTextEdit(IPlatformTextEditCallback* edit)
 {
-    return new HeadlessTextEdit(edit, &textEdit);
+    return textEditsAvailable ? new HeadlessTextEdit(edit, &textEdit) : nullptr;
 }
 
 IPlatformOptionMenu* HeadlessFrame::createPlatformOptionMenu()

@@ -54,6 +54,8 @@ public:
     void setMouseState(const CPoint& where, int32_t buttons);
 
     HeadlessTextEdit* activeTextEdit() const { return textEdit; }
+    // While false, no text box can be made, as when the window system refuses one.
+    void setTextEditsAvailable(bool available) { textEditsAvailable = available; }
     // The entry the next pop-up answers with (-1: dismissed).
     void setNextMenuChoice(int32_t index) { nextMenuChoice = index; }
     const HeadlessPopupRecord& lastPopup() const { return popupRecord; }
@@ -69,6 +71,7 @@ private:
     CPoint mousePosition;
     int32_t mouseButtons = 0;
     HeadlessTextEdit* textEdit = nullptr;
+    bool textEditsAvailable = true;
     int32_t nextMenuChoice = -1;
     HeadlessPopupRecord popupRecord;
     int32_t popups = 0;

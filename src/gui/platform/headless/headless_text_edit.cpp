@@ -1,5 +1,6 @@
 #include "headless_text_edit.h"
 
+#include <algorithm>
 #include <cstring>
 
 HeadlessTextEdit::HeadlessTextEdit(IPlatformTextEditCallback* owner, HeadlessTextEdit** slot)
@@ -19,7 +20,10 @@ bool HeadlessTextEdit::getText(char* text, int32_t maxSize)
 {
     if (!text || maxSize <= 0)
         return false;
-    const size_t length = std::min(content.size(), static_cast<size_t>(maxSize - 1));
+    size_t length = std::min(content.size(), static_cast<size_t>(maxSize - 1));
+    // A cut text ends before the character that does not fit, never inside it.
+    while (length > 0 && length < content.size() && (static_cast<unsigned char>(content[length]) & 0xC0) == 0x80)
+        --length;
     std::memcpy(text, content.data(), length);
     text[length] = 0;
     return true;

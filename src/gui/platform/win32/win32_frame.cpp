@@ -99,7 +99,7 @@ bool Win32Frame::getCurrentMouseButtons(CButtonState& buttons) const
 
 IPlatformTextEdit* Win32Frame::createPlatformTextEdit(IPlatformTextEditCallback* textEdit)
 {
-    return Win32TextEdit::create(window, textEdit);
+    return ZeqSystemBoxWin32::create(window, textEdit);
 }
 
 IPlatformOptionMenu* Win32Frame::createPlatformOptionMenu()

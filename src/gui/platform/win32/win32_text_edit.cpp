@@ -1,128 +1,254 @@
 #include "win32_text_edit.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cwchar>
 #include <string>
 
+#include "gui/core/cview.h"
 #include "gui/image/cfont_desc.h"
+#include "gui/image/coffscreen_context.h"
 #include "gui/image/module_instance.h"
+#include "vst/vst_key_code.h"
 #include "wide_text.h"
+#include "win32_bitmap.h"
 
-Win32TextEdit* Win32TextEdit::create(HWND parent, IPlatformTextEditCallback* callback)
+namespace {
+
+// Window properties of a frame window while a box subclasses it.
+const wchar_t* const kPreviousProcProperty = L"ZeqSystemBox.previousProc";
+const wchar_t* const kBoxProperty = L"ZeqSystemBox.box";
+
+// Whole pixels of a coordinate, truncated; NaN gives 0 and far values stay inside int.
+int pixels(double coordinate)
 {
-    if (!parent || !callback)
+    if (std::isnan(coordinate))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(coordinate), -1.0e6, 1.0e6));
+}
+
+// A font size the box can be laid out with: not a number, infinite or negative gives 0.
+double usableFontSize(const CFontDesc& desc)
+{
+    const double size = desc.getSize();
+    return size >= 0 && std::isfinite(size) ? size : 0.0;
+}
+
+}  // namespace
+
+ZeqSystemBoxWin32* ZeqSystemBoxWin32::create(HWND parentWindow, IPlatformTextEditCallback* textEdit)
+{
+    if (!parentWindow || !textEdit)
         return nullptr;
-    auto* box = new Win32TextEdit(callback);
-    const CRect rect = callback->platformGetSize();
-    DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
-    if (callback->platformGetHoriTxtAlign() == kCenterText)
-        style |= ES_CENTER;
-    else if (callback->platformGetHoriTxtAlign() == kRightText)
-        style |= ES_RIGHT;
-    const std::wstring text = widen(callback->platformGetText());
-    box->edit = CreateWindowExW(0, L"EDIT", text.c_str(), style, static_cast<int>(rect.left),
-                                static_cast<int>(rect.top), static_cast<int>(rect.getWidth()),
-                                static_cast<int>(rect.getHeight()), parent, nullptr, kitModule(), nullptr);
-    if (!box->edit) {
+    auto* box = new ZeqSystemBoxWin32(parentWindow, textEdit);
+    if (!box->editWindow) {
         box->forget();
         return nullptr;
     }
-    if (const CFontDesc* desc = callback->platformGetFont()) {
-        box->font = CreateFontW(-static_cast<int>(std::trunc(desc->getSize())), 0, 0, 0,
-                                (desc->getStyle() & kBoldFace) ? FW_BOLD : FW_NORMAL,
-                                (desc->getStyle() & kItalicFace) ? TRUE : FALSE,
-                                (desc->getStyle() & kUnderlineFace) ? TRUE : FALSE, FALSE, ANSI_CHARSET,
-                                OUT_STRING_PRECIS, CLIP_STROKE_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                                widen(desc->getName()).c_str());
-        SendMessageW(box->edit, WM_SETFONT, reinterpret_cast<WPARAM>(box->font), TRUE);
-    }
-    SetWindowLongPtrW(box->edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(box));
-    SendMessageW(box->edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    SendMessageW(box->edit, EM_SETSEL, 0, -1);
-    SendMessageW(box->edit, EM_LIMITTEXT, 255, 0);
-    box->oldProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(box->edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32TextEdit::editProc)));
-    SetFocus(box->edit);
     return box;
 }
 
-Win32TextEdit::~Win32TextEdit()
+ZeqSystemBoxWin32::ZeqSystemBoxWin32(HWND parent, IPlatformTextEditCallback* callback)
+    : textEdit(callback), parentWindow(parent)
 {
-    if (edit) {
-        // The box may be released from inside its own window procedure (Return, kill focus):
-        // hide and detach it now, let the window close itself once that call has returned.
-        SetWindowLongPtrW(edit, GWLP_USERDATA, 0);
-        if (oldProc)
-            SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc));
-        SendMessageW(edit, WM_SETFONT, 0, FALSE);
-        ShowWindow(edit, SW_HIDE);
-        PostMessageW(edit, WM_CLOSE, 0, 0);
+    createEditWindow();
+    if (!editWindow)
+        return;
+    SetWindowLongPtrW(editWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SendMessageW(editWindow, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    SendMessageW(editWindow, EM_SETSEL, 0, -1);
+    SendMessageW(editWindow, EM_LIMITTEXT, 255, 0);
+    SetFocus(editWindow);
+    oldEditProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(editWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZeqSystemBoxWin32::editProc)));
+    paintBackgroundBrush();
+    subclassParent();
+}
+
+void ZeqSystemBoxWin32::createEditWindow()
+{
+    const CFontDesc& desc = *textEdit->platformGetFont();
+    const double size = usableFontSize(desc);
+    const CRect field = textEdit->platformGetSize();
+    const double middle = std::trunc((field.top + field.bottom) * 0.5);
+    boxRect = CRect(field.left, middle - size * 0.5 - 1, field.right, middle + size * 0.5 + 2);
+
+    DWORD style = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+    if (textEdit->platformGetHoriTxtAlign() == kCenterText)
+        style |= ES_CENTER;
+    else if (textEdit->platformGetHoriTxtAlign() == kRightText)
+        style |= ES_RIGHT;
+    const std::wstring text = widen(textEdit->platformGetText());
+    editWindow = CreateWindowExW(0, L"EDIT", text.c_str(), style, pixels(boxRect.left), pixels(boxRect.top),
+                                 pixels(boxRect.right - boxRect.left), pixels(boxRect.bottom - boxRect.top),
+                                 parentWindow, nullptr, kitModule(), nullptr);
+    if (!editWindow)
+        return;
+
+    LOGFONTW logFont{};
+    logFont.lfHeight = -pixels(size);
+    logFont.lfWeight = FW_NORMAL;
+    logFont.lfCharSet = ANSI_CHARSET;
+    logFont.lfOutPrecision = OUT_STRING_PRECIS;
+    logFont.lfClipPrecision = CLIP_STROKE_PRECIS;
+    logFont.lfQuality = DEFAULT_QUALITY;
+    logFont.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::wcsncpy(logFont.lfFaceName, widen(desc.getName()).c_str(), LF_FACESIZE - 1);
+    font = CreateFontIndirectW(&logFont);
+    SendMessageW(editWindow, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
+void ZeqSystemBoxWin32::paintBackgroundBrush()
+{
+    auto* view = dynamic_cast<CView*>(textEdit);
+    if (!view)
+        return;
+    COffscreenContext* offscreen = COffscreenContext::create(view->getFrame(), pixels(boxRect.right - boxRect.left),
+                                                             pixels(boxRect.bottom - boxRect.top));
+    if (!offscreen)
+        return;
+    // The control draws itself (only its background while edited) with the box's top-left
+    // corner at the offscreen's origin, where the brush starts.
+    CPoint corner(pixels(boxRect.left), pixels(boxRect.top));
+    view->frameToLocal(corner);
+    const CRect shown = view->getViewSize();
+    CRect moved = shown;
+    moved.offset(-pixels(corner.x), -pixels(corner.y));
+    view->setViewSize(moved, false);
+    view->draw(offscreen);
+    view->setViewSize(shown, false);
+    backgroundBitmap = createHBitmap(*offscreen->getBitmap());
+    if (backgroundBitmap)
+        backgroundBrush = CreatePatternBrush(backgroundBitmap);
+    offscreen->forget();
+}
+
+void ZeqSystemBoxWin32::subclassParent()
+{
+    // Never twice on one window: the previous procedure would become this one, calling itself.
+    // The box already there colours every box of the window.
+    if (GetPropW(parentWindow, kPreviousProcProperty))
+        return;
+    oldParentProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(parentWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ZeqSystemBoxWin32::parentProc)));
+    SetPropW(parentWindow, kPreviousProcProperty, reinterpret_cast<HANDLE>(oldParentProc));
+    SetPropW(parentWindow, kBoxProperty, reinterpret_cast<HANDLE>(this));
+}
+
+ZeqSystemBoxWin32::~ZeqSystemBoxWin32()
+{
+    if (parentWindow && oldParentProc) {
+        SetWindowLongPtrW(parentWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldParentProc));
+        RemovePropW(parentWindow, kPreviousProcProperty);
+        RemovePropW(parentWindow, kBoxProperty);
+    }
+    if (editWindow) {
+        // Restored first, so the messages of its destruction (the lost keyboard among them)
+        // never come back into this box.
+        if (oldEditProc)
+            SetWindowLongPtrW(editWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldEditProc));
+        DestroyWindow(editWindow);
     }
     if (font)
         DeleteObject(font);
+    if (backgroundBrush)
+        DeleteObject(backgroundBrush);
+    if (backgroundBitmap)
+        DeleteObject(backgroundBitmap);
 }
 
-bool Win32TextEdit::getText(char* text, int32_t maxSize)
+bool ZeqSystemBoxWin32::getText(char* text, int32_t maxSize)
 {
-    if (!edit || !text || maxSize <= 0)
+    if (!editWindow || !text || maxSize <= 0)
         return false;
     std::wstring wide(static_cast<size_t>(maxSize), L'\0');
-    const int length = GetWindowTextW(edit, wide.data(), maxSize);
+    const int length = GetWindowTextW(editWindow, wide.data(), maxSize);
     wide.resize(static_cast<size_t>(std::max(0, length)));
-    std::string utf8 = narrow(wide);
+    // A pair of UTF-16 units cut in half is dropped whole.
+    if (!wide.empty() && wide.back() >= 0xD800 && wide.back() <= 0xDBFF)
+        wide.pop_back();
+    const std::string utf8 = narrow(wide);
     size_t cut = std::min(utf8.size(), static_cast<size_t>(maxSize - 1));
     while (cut > 0 && cut < utf8.size() && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80)
         --cut;
-    std::memcpy(text, utf8.data(), cut);
+    std::copy_n(utf8.data(), cut, text);
     text[cut] = 0;
     return true;
 }
 
-bool Win32TextEdit::setText(const char* text)
+bool ZeqSystemBoxWin32::setText(const char* text)
 {
-    return edit && SetWindowTextW(edit, widen(text ? text : "").c_str()) != 0;
+    return editWindow && SetWindowTextW(editWindow, widen(text ? text : "").c_str()) != 0;
 }
 
-bool Win32TextEdit::updateSize()
+ZeqSystemBoxWin32* ZeqSystemBoxWin32::boxOf(HWND window)
 {
-    if (!edit)
-        return false;
-    const CRect rect = callback->platformGetSize();
-    return MoveWindow(edit, static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.getWidth()),
-                      static_cast<int>(rect.getHeight()), TRUE) != 0;
+    const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));
+    if (procedure != &ZeqSystemBoxWin32::editProc)
+        return nullptr;
+    return reinterpret_cast<ZeqSystemBoxWin32*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-LRESULT CALLBACK Win32TextEdit::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ZeqSystemBoxWin32::editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* box = reinterpret_cast<Win32TextEdit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* box = reinterpret_cast<ZeqSystemBoxWin32*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!box)
         return DefWindowProcW(window, message, wParam, lParam);
-    const WNDPROC previous = box->oldProc;
+    // The handlers below may end the edit, which releases the box and destroys this window;
+    // they answer at once and touch neither afterwards.
+    const WNDPROC previous = box->oldEditProc;
+    IPlatformTextEditCallback* edit = box->textEdit;
     switch (message) {
+    case WM_KILLFOCUS:
+        edit->platformLooseFocus(false);
+        return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTALLKEYS;
-    case WM_KILLFOCUS:
-        box->callback->platformLooseFocus(false);
-        return 0;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
-            box->callback->platformLooseFocus(true);
+            edit->platformLooseFocus(true);
             return 0;
         }
-        if (wParam == VK_TAB || wParam == VK_ESCAPE) {
+        if (wParam == VK_TAB) {
             VstKeyCode key;
-            key.virt = wParam == VK_TAB ? VKEY_TAB : VKEY_ESCAPE;
+            key.virt = VKEY_TAB;
             key.modifier = GetKeyState(VK_SHIFT) < 0 ? MODIFIER_SHIFT : 0;
-            if (box->callback->platformOnKeyDown(key))
+            if (edit->platformOnKeyDown(key))
                 return 0;
         }
-        break;
-    case WM_CHAR:
-        if (wParam == '\r' || wParam == '\t' || wParam == 27)
-            return 0;  // handled as keys; no beep
         break;
     default:
         break;
     }
     return CallWindowProcW(previous, window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ZeqSystemBoxWin32::parentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kPreviousProcProperty));
+    switch (message) {
+    case WM_CTLCOLOREDIT:
+        if (ZeqSystemBoxWin32* box = boxOf(reinterpret_cast<HWND>(lParam))) {
+            if (!box->backgroundBrush)
+                break;
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            const CColor text = box->textEdit->platformGetFontColor();
+            const CColor back = box->textEdit->platformGetBackColor();
+            SetTextColor(dc, RGB(text.red, text.green, text.blue));
+            SetBkColor(dc, RGB(back.red, back.green, back.blue));
+            SetBkMode(dc, TRANSPARENT);
+            return reinterpret_cast<LRESULT>(box->backgroundBrush);
+        }
+        break;
+    case WM_DESTROY:
+        // The window goes while a box is open: the edit ends now, which also gives the window
+        // its own procedure back.
+        if (auto* box = static_cast<ZeqSystemBoxWin32*>(GetPropW(window, kBoxProperty)))
+            box->textEdit->platformLooseFocus(false);
+        break;
+    default:
+        break;
+    }
+    return previous ? CallWindowProcW(previous, window, message, wParam, lParam)
+                    : DefWindowProcW(window, message, wParam, lParam);
 }
