@@ -26,6 +26,8 @@ ZeqNimbarEditor::~ZeqNimbarEditor()
 {
     if (frame)
         close();
+    if (background)
+        background->forget();
 }
 
 bool ZeqNimbarEditor::getRect(ERect** out)
@@ -46,9 +48,9 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         return false;
     }
     frame = window;
-    auto* background = new CBitmap(CResourceDescription(kBackgroundId));
+    if (!background)
+        background = new CBitmap(CResourceDescription(kBackgroundId));
     frame->setBackground(background);
-    background->forget();
     // The strip's own open; the window stands whatever it answers.
     CPresetSystemEditor::open(parentWindow);
     setKnobMode(kLinearMode);

@@ -13,6 +13,7 @@
 #include "model/param_tag.h"
 #include "preset_system_editor.h"
 
+class CBitmap;
 class NewFrame;
 
 class ZeqNimbarEditor : public CPresetSystemEditor, public EditorForEffect {
@@ -30,7 +31,8 @@ public:
 
     bool getRect(ERect** rect) override;
     // Builds the frame with its background inside the host's window; fails when the platform
-    // cannot make a window there (on Linux, where the kit has no window system, always).
+    // cannot make a window there (on Linux, where the kit has no window system, always). The
+    // background is decoded at the first open and kept for the next ones.
     bool open(void* parentWindow) override;
     // Releases the frame and every control in it; no edit stays open.
     void close() override;
@@ -70,6 +72,7 @@ private:
     EffectForEditor& services;
     ERect rect{0, 0, kHeight, kWidth};
     char version[32] = {};
+    CBitmap* background = nullptr;
     std::string midiSettingsFolder;
     EditorNotifications pending;
     std::atomic<float> lastPolledZoom{kNoZoomShown};

@@ -1,0 +1,137 @@
+// The editor's window over the effect's life: opened and closed in any order, closed by the
+// effect's destruction, and the effect's calls after a close.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "controls/on_off_buttons.h"
+#include "editor_window_fixture.h"
+#include "gui/controls/ctext_edit.h"
+#include "gui/image/cbitmap.h"
+#include "gui/platform/headless/headless_text_edit.h"
+#include "model/param_tag.h"
+
+namespace {
+
+class EditorWindow : public ::testing::Test, protected EditorWindowFixture {
+protected:
+    EditorWindow() { build(); }
+};
+
+TEST_F(EditorWindow, ClosingWithoutAWindowOrTwiceChangesNothing)
+{
+    closeWindow();
+    closeWindow();
+    EXPECT_EQ(productEditor().getFrame(), nullptr);
+    EXPECT_EQ(productEditor().getParameterUnderEdit(), kNumParams);
+    ASSERT_TRUE(openWindow());
+    closeWindow();
+    closeWindow();
+    EXPECT_EQ(productEditor().getFrame(), nullptr);
+    EXPECT_FALSE(productEditor().isOpen());
+}
+
+TEST_F(EditorWindow, EveryOpenBuildsAWholeWindowOnTheBackground)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(openWindow());
+        ASSERT_NE(frame(), nullptr);
+        EXPECT_TRUE(productEditor().isOpen());
+        EXPECT_EQ(frame()->getViewSize(), CRect(0, 0, 870, 583));
+        CBitmap* background = frame()->getBackground();
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->getResourceDescription().id, ZeqNimbarEditor::kBackgroundId);
+        EXPECT_EQ(background->getWidth(), 870);
+        EXPECT_EQ(background->getHeight(), 583);
+        EXPECT_EQ(productEditor().getKnobMode(), kLinearMode);
+        closeWindow();
+        EXPECT_EQ(productEditor().getFrame(), nullptr);
+    }
+}
+
+TEST_F(EditorWindow, OpeningAgainWithoutACloseLeavesOneWindow)
+{
+    ASSERT_TRUE(openWindow());
+    frame()->beginEdit(24);
+    ASSERT_TRUE(openWindow());
+    EXPECT_EQ(productEditor().getParameterUnderEdit(), kNumParams);
+    EXPECT_EQ(frame()->getNbViews(), 0);
+}
+
+// A product control that counts its releases.
+class CountedButton : public CNewOnOffButton {
+public:
+    CountedButton(const CRect& size, CNewControlListener* listener, int32_t tag, CBitmap* strip, int& releases)
+        : CNewOnOffButton(size, listener, tag, strip, 1), released(releases)
+    {
+    }
+    ~CountedButton() override { ++released; }
+
+private:
+    int& released;
+};
+
+TEST_F(EditorWindow, DestroyingTheEffectWithTheWindowOpenReleasesEverythingOnce)
+{
+    ASSERT_TRUE(openWindow());
+    std::vector<int> releases(3, 0);
+    auto* strip = new CBitmap(20, 40);
+    for (int i = 0; i < 3; ++i) {
+        frame()->addView(new CountedButton(CRect(20 * i, 0, 20 * i + 20, 20), &productEditor(), 24 + i, strip,
+                                           releases[static_cast<size_t>(i)]));
+    }
+    auto* nameField = new CTextEdit(CRect(213, 568, 377, 582), &productEditor(), kPresetName, "Init");
+    frame()->addView(nameField);
+    CBitmap* background = frame()->getBackground();
+    background->remember();
+    strip->remember();
+    const int32_t stripHolders = strip->getNbReference();
+
+    // The host deletes the effect without closing: with the name's box and an edit open.
+    window().mouseDown(CPoint(220, 575), kLButton);
+    ASSERT_NE(window().activeTextEdit(), nullptr);
+    frame()->beginEdit(25);
+    destroy();
+
+    EXPECT_EQ(releases, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(background->getNbReference(), 1);
+    EXPECT_EQ(strip->getNbReference(), stripHolders - 3);
+    background->forget();
+    strip->forget();
+    strip->forget();
+}
+
+TEST_F(EditorWindow, AfterACloseRenamesAndChunksTouchNoControl)
+{
+    ASSERT_TRUE(openWindow());
+    closeWindow();
+    char name[] = "Renamed";
+    dispatch(effSetProgramName, 0, 0, name);
+    EXPECT_EQ(std::string(store()[effect->getCurrentPreset()].name), "Renamed");
+
+    void* chunk = nullptr;
+    const intptr_t size = dispatch(effGetChunk, 0, 0, &chunk);
+    ASSERT_GT(size, 0);
+    const std::vector<uint8_t> saved(static_cast<uint8_t*>(chunk), static_cast<uint8_t*>(chunk) + size);
+    store()[3].name[0] = 'Q';
+    EXPECT_EQ(effect->dispatcher(effSetChunk, 0, size, const_cast<uint8_t*>(saved.data()), 0.0f), 0);
+    EXPECT_NE(store()[3].name[0], 'Q');
+    EXPECT_EQ(productEditor().getFrame(), nullptr);
+}
+
+#ifndef _WIN32
+// No window system here: a frame cannot live inside the host's window, and the host keeps its
+// own controls.
+TEST_F(EditorWindow, WithoutAWindowSystemOpeningFailsCleanly)
+{
+    setPlatformFactory(nullptr);
+    EXPECT_FALSE(openWindow());
+    EXPECT_EQ(productEditor().getFrame(), nullptr);
+    EXPECT_EQ(productEditor().getParameterUnderEdit(), kNumParams);
+    closeWindow();
+}
+#endif
+
+}  // namespace
