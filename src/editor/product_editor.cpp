@@ -74,7 +74,9 @@ void ZeqNimbarEditor::valueChanged(CControl* control)
 {
     if (!control)
         return;
-    // The strip's actions run modal dialogs, during which the host may close the window.
+    // The strip's actions run modal dialogs, during which the host may close the window and so
+    // release the reporting control; a native box's report does not come through the frame, which
+    // would otherwise hold it.
     const SharedPointerScope<CControl> keep(control);
     const int32_t tag = control->getTag();
     CPresetSystemEditor::valueChanged(control);

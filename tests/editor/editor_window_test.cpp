@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "controls/on_off_buttons.h"
 #include "editor_window_fixture.h"
+#include "gui/controls/ckick_button.h"
 #include "gui/controls/ctext_edit.h"
+#include "gui/core/iplatform_file_selector.h"
 #include "gui/image/cbitmap.h"
 #include "gui/platform/headless/headless_text_edit.h"
 #include "model/param_tag.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -119,6 +125,54 @@ TEST_F(EditorWindow, AfterACloseRenamesAndChunksTouchNoControl)
     EXPECT_EQ(effect->dispatcher(effSetChunk, 0, size, const_cast<uint8_t*>(saved.data()), 0.0f), 0);
     EXPECT_NE(store()[3].name[0], 'Q');
     EXPECT_EQ(productEditor().getFrame(), nullptr);
+}
+
+// A file dialog during which the host closes the editor's window, then confirms a file.
+class HostClosingDialogs : public HeadlessPlatformFactory {
+public:
+    class Dialog : public IPlatformFileSelector {
+    public:
+        explicit Dialog(HostClosingDialogs& owner) : factory(owner) {}
+        bool run(const FileSelectorRequest&, std::vector<std::string>& selected) override
+        {
+            factory.duringDialog();
+            selected = {factory.chosenPath};
+            return true;
+        }
+
+    private:
+        HostClosingDialogs& factory;
+    };
+
+    IPlatformFileSelector* createFileSelector(void*) override { return new Dialog(*this); }
+    std::function<void()> duringDialog;
+    std::string chosenPath;
+};
+
+TEST_F(EditorWindow, ABankChosenWhileTheHostClosedTheWindowStillLoads)
+{
+    TempFolder folder;
+    const std::vector<uint8_t> bank = editor().writeBankBlob();
+    std::ofstream(folder.path() / "a.zqb", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bank.data()), static_cast<std::streamsize>(bank.size()));
+    HostClosingDialogs dialogs;
+    dialogs.duringDialog = [this] { closeWindow(); };
+    dialogs.chosenPath = folder.utf8("a.zqb");
+    setPlatformFactory(&dialogs);
+    ASSERT_TRUE(openWindow());
+    auto* strip = new CBitmap(20, 40);
+    frame()->addView(new CKickButton(CRect(0, 0, 20, 20), &productEditor(), kLoadBank, 20, strip));
+    strip->forget();
+    effect->selectPreset(7);
+    store()[0].name[0] = 'Q';
+
+    HeadlessFrame& shown = window();
+    shown.mouseDown(CPoint(5, 5), kLButton);
+    shown.mouseUp(CPoint(5, 5), 0);
+    EXPECT_EQ(productEditor().getFrame(), nullptr);
+    EXPECT_EQ(effect->getCurrentPreset(), 0);
+    EXPECT_NE(store()[0].name[0], 'Q');
+    EXPECT_EQ(productEditor().rememberedPaths().bankFile, "a.zqb");
 }
 
 #ifndef _WIN32
