@@ -12,6 +12,9 @@
 
 namespace {
 
+// Each window allocates its whole picture, which the race checker watches byte by byte.
+constexpr int kRounds = 50;
+
 class EditStateConcurrency : public ::testing::Test, protected EditorWindowFixture {};
 
 TEST_F(EditStateConcurrency, ThePolledParameterIsAlwaysOneAnEditCouldHaveOpened)
@@ -31,7 +34,7 @@ TEST_F(EditStateConcurrency, ThePolledParameterIsAlwaysOneAnEditCouldHaveOpened)
     });
 
     int opened = 0;
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         if (!openWindow())
             continue;
         ++opened;
@@ -44,7 +47,7 @@ TEST_F(EditStateConcurrency, ThePolledParameterIsAlwaysOneAnEditCouldHaveOpened)
     done.store(true, std::memory_order_release);
     audio.join();
 
-    EXPECT_EQ(opened, 200);
+    EXPECT_EQ(opened, kRounds);
     EXPECT_GT(polls, 0);
     EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " polls, the first " << unexpected.front();
     EXPECT_EQ(asked.getParameterUnderEdit(), kNumParams);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "gui/image/cbitmap.h"
 #include "gui/platform/headless/headless_text_edit.h"
 #include "model/param_tag.h"
+#include "model/product_registry_key.h"
+#include "persistence/factory_header_export.h"
+#include "persistence/registry_values.h"
 #include "temp_folder.h"
 
 namespace {
@@ -173,6 +177,29 @@ TEST_F(EditorWindow, ABankChosenWhileTheHostClosedTheWindowStillLoads)
     EXPECT_EQ(effect->getCurrentPreset(), 0);
     EXPECT_NE(store()[0].name[0], 'Q');
     EXPECT_EQ(productEditor().rememberedPaths().bankFile, "a.zqb");
+}
+
+// Shift is read from the window as the default-bank button reports its double click.
+TEST_F(EditorWindow, ShiftHeldTurnsTheDefaultBankIntoTheHeaderExport)
+{
+    TempFolder folder;
+    ASSERT_TRUE(openWindow());
+    // A bank dialog remembers the folder of its file, read or not.
+    windows.setNextFileSelection(true, {folder.utf8("none.zqb")});
+    productEditor().loadBankFile(false);
+    CControl* button = new CControl(CRect(0, 0, 10, 10), &productEditor(), kDefaultBank);
+    button->setValue(1.0f);
+    frame()->addView(button);
+
+    window().setMouseState(CPoint(5, 5), kShift);
+    productEditor().valueChanged(button);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / persistence::kFactoryPresetsHeaderName));
+    EXPECT_FALSE(settings.registry().readBinary(kProductRegistryKey, persistence::kDefaultBankValue));
+
+    window().setMouseState(CPoint(5, 5), 0);
+    productEditor().valueChanged(button);
+    EXPECT_EQ(settings.registry().readBinary(kProductRegistryKey, persistence::kDefaultBankValue),
+              editor().writeBankBlob());
 }
 
 #ifndef _WIN32
