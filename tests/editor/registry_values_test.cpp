@@ -195,6 +195,17 @@ TEST_F(RegistryActions, TheDefaultButtonsStoreOnADoubleClickAndDeleteWithControl
     EXPECT_FALSE(editor().runPresetStoreAction(kPresetMenu, 1.0f, false));
 }
 
+TEST_F(RegistryActions, DeletingTheDefaultMidiValueLeavesTheOthers)
+{
+    settings.plant(kDefaultMidiValue, platform::kRegistryDword, {1, 0, 0, 0});
+    settings.plant(kMemoAValue, platform::kRegistryBinary, {1, 2, 3, 4, 5});
+    editor().deleteDefaultMidi();
+    EXPECT_FALSE(stored(kDefaultMidiValue));
+    EXPECT_EQ(stored(kMemoAValue), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    // Nothing to delete is no failure.
+    editor().deleteDefaultMidi();
+}
+
 TEST_F(RegistryActions, TheRememberedPathsAreWrittenWhenTheEditorObjectGoes)
 {
     rebuild();
