@@ -3,6 +3,8 @@
 // preset_system_editor_files.cpp.
 #include "preset_system_editor.h"
 
+#include "gui/core/ccontrol.h"
+#include "gui/core/cframe.h"
 #include "model/param_tag.h"
 #include "persistence/blob_readers.h"
 #include "persistence/blob_writers.h"
@@ -28,6 +30,41 @@ CPresetSystemEditor::~CPresetSystemEditor()
 {
     // This class's own: the product's part of the object is already gone.
     CPresetSystemEditor::saveCurrentPaths();
+}
+
+void CPresetSystemEditor::close()
+{
+    forgetStripControls();
+    AEffGUIEditor::close();
+}
+
+void CPresetSystemEditor::forgetStripControls()
+{
+    presetNameField = nullptr;
+    presetMenu = nullptr;
+    presetRocker = nullptr;
+    loadBankButton = nullptr;
+    saveBankButton = nullptr;
+    loadPresetButton = nullptr;
+    savePresetButton = nullptr;
+    defaultBankButton = nullptr;
+    defaultPresetButton = nullptr;
+    saveMemoAButton = nullptr;
+    saveMemoBButton = nullptr;
+    recallMemoAButton = nullptr;
+    recallMemoBButton = nullptr;
+    manualButton = nullptr;
+    hintLabel = nullptr;
+    hintsButton = nullptr;
+}
+
+void CPresetSystemEditor::valueChanged(CControl* control)
+{
+    if (!control)
+        return;
+    // Shift is read as the report arrives: it turns the default-bank double click into the export.
+    const bool shiftHeld = frame && (frame->getCurrentMouseButtons() & kShift);
+    runPresetStoreAction(control->getTag(), control->getValue(), shiftHeld);
 }
 
 void CPresetSystemEditor::loadDefaults()
@@ -174,6 +211,11 @@ void CPresetSystemEditor::recallMemoA()
 void CPresetSystemEditor::recallMemoB()
 {
     persistence::loadPresetValue(registry(), persistence::kMemoBValue, *this, store.getUniqueID());
+}
+
+void CPresetSystemEditor::deleteDefaultMidi()
+{
+    persistence::deleteStoredValue(registry(), persistence::kDefaultMidiValue);
 }
 
 void CPresetSystemEditor::saveCurrentPaths()

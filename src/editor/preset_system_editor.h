@@ -6,6 +6,7 @@
 // strip for a refresh, which its idle takes on the GUI thread.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -13,21 +14,43 @@
 #include <string>
 #include <vector>
 
+#include "controls/cnew_control_listener.h"
 #include "editor_link/preset_editor_for_effect.h"
 #include "gui/core/aeff_gui_editor.h"
 #include "gui/core/cnew_file_selector.h"
+#include "gui/image/ccolor.h"
+#include "gui/image/crect.h"
+#include "model/param_tag.h"
 #include "persistence/preset_blob_codec.h"
 #include "persistence/preset_store_access.h"
 #include "persistence/registry_values.h"
 
+class COptionMenu;
+class CSaveLoadButton;
+class CZeqHitHintLabel2;
+class CZeqTextEdit;
+class CZqKickButton;
+class CZqOnOffButton;
+class CZqRockerSwitch;
+
 class CPresetSystemEditor : public AEffGUIEditor,
+                            public CNewControlListener,
                             public persistence::PresetBlobCodec,
                             public virtual PresetEditorForEffect {
 public:
+    static constexpr int kStripRectangleCount = 14;
+
     // Remembers the process's current folder as the dialogs' folder; works on the effect's store.
+    // Reads nothing from the registry: the effect asks for loadDefaults once the object exists.
     CPresetSystemEditor(AudioEffect* effect, persistence::PresetStoreAccess& store);
-    // Writes the remembered folder and file names to the registry.
+    // Writes the remembered folder and file names to the registry, whether or not a window was
+    // ever open.
     ~CPresetSystemEditor() override;
+
+    // Forgets the preset strip's controls, which the frame owns and releases; deletes nothing.
+    void close() override;
+    // The preset strip's reports (tags 429..454); other tags are the product's.
+    void valueChanged(CControl* control) override;
 
     persistence::PresetBlobCodec& presetCodec() override { return *this; }
     // Shows a renamed preset while the window is open.
@@ -66,6 +89,10 @@ public:
     // A recall overwrites the current preset with the memo.
     virtual void recallMemoA();
     virtual void recallMemoB();
+    // No control of this product calls it.
+    virtual void deleteDefaultMidi();
+    // This class's versions keep the bank and preset dialogs' folder and file names; a product may
+    // replace them for its own calls, but destruction always writes these.
     virtual void saveCurrentPaths();
     virtual void loadCurrentPaths();
 
@@ -86,7 +113,38 @@ protected:
     persistence::PresetStoreAccess& store;
     persistence::RememberedPaths paths;
 
+    // The preset strip's controls while the window is open, none while it is closed; the frame
+    // owns them, so every use tests the pointer first.
+    CZeqTextEdit* presetNameField = nullptr;
+    COptionMenu* presetMenu = nullptr;
+    CZqRockerSwitch* presetRocker = nullptr;
+    CSaveLoadButton* loadBankButton = nullptr;
+    CSaveLoadButton* saveBankButton = nullptr;
+    CSaveLoadButton* loadPresetButton = nullptr;
+    CSaveLoadButton* savePresetButton = nullptr;
+    CZqKickButton* defaultBankButton = nullptr;
+    CZqKickButton* defaultPresetButton = nullptr;
+    CZqKickButton* saveMemoAButton = nullptr;
+    CZqKickButton* saveMemoBButton = nullptr;
+    CZqKickButton* recallMemoAButton = nullptr;
+    CZqKickButton* recallMemoBButton = nullptr;
+    CZqKickButton* manualButton = nullptr;
+    CZeqHitHintLabel2* hintLabel = nullptr;
+    CZqOnOffButton* hintsButton = nullptr;
+
+    // The strip's rectangles as the window's open lays them out.
+    std::array<CRect, kStripRectangleCount> stripLayout{};
+    // Font and frame colour of the preset-name field.
+    CColor nameTextColor{36, 36, 32, 255};
+    // The control under the mouse as the strip's idle sees it; kAllParams when none.
+    int32_t hintTag = kAllParams;
+    // Lasts across closing and opening the window, for the life of the object only.
+    bool hintsOn = true;
+    // Tick of the last idle pass that showed a hint; 0 when none.
+    uint32_t hintTime = 0;
+
 private:
+    void forgetStripControls();
     // Runs a one-file dialog and remembers the chosen file's folder and name in fileName;
     // answers whether a file was chosen.
     bool chooseFile(CNewFileSelector::Style style, const char* title, const CFileExtension& extension,

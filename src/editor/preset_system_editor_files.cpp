@@ -72,7 +72,9 @@ void CPresetSystemEditor::loadBankFile(bool reversed)
         return;
     store.selectPreset(0);
     markPresetStripStale();
-    frame->invalid();
+    // The host may have closed the window while the dialog ran.
+    if (frame)
+        frame->invalid();
 }
 
 void CPresetSystemEditor::saveBankFile()
@@ -91,7 +93,8 @@ void CPresetSystemEditor::loadPresetFile(bool reversed)
     if (!file || persistence::loadPresetBlob(*this, *file, store.getUniqueID(), reversed,
                                              persistence::BlobSource::File) == persistence::BlobLoad::NotOurs)
         return;
-    frame->invalid();
+    if (frame)
+        frame->invalid();
 }
 
 void CPresetSystemEditor::savePresetFile()

@@ -1,5 +1,5 @@
-// Which parameter each MIDI controller drives, how an editor control's tag folds onto the
-// parameter it stands for, and the map's home in the user's settings between runs.
+// Which parameter each MIDI controller drives, and the map's home in the user's settings between
+// runs.
 //
 // The audio thread reads entries while the GUI thread learns, resets or loads them; every entry
 // is accessed as a relaxed atomic byte. Whoever writes through entries() does the same
@@ -59,9 +59,6 @@ private:
     alignas(16) uint8_t map[kEntryCount];
 };
 
-// The parameter an editor control stands for: bars, arrows and the LFO ratio fold onto their
-// parameter; every other tag stands for itself.
-int32_t foldControlTag(int32_t tag);
 // Whether learning may map a control: not the zoom range, the phase, link and feedback switches,
 // the meters, the MIDI and view buttons, panic, the row resets, the logo or any tag that stands
 // for no parameter (kNumParams among them).

@@ -16,6 +16,7 @@ inline constexpr const char* kDefaultBankValue = "DefaultBank";
 inline constexpr const char* kDefaultPresetValue = "DefaultPreset";
 inline constexpr const char* kMemoAValue = "MemoA";
 inline constexpr const char* kMemoBValue = "MemoB";
+inline constexpr const char* kDefaultMidiValue = "DefaultMidi";
 inline constexpr const char* kCurrDirValue = "CurrDir";
 inline constexpr const char* kCurrBankValue = "CurrBank";
 inline constexpr const char* kCurrPresetValue = "CurrPreset";

@@ -174,7 +174,7 @@ std::optional<uint32_t> FileRegistry::readDword(const std::string& keyPath, cons
 
 std::optional<std::vector<uint8_t>> FileRegistry::readBinary(const std::string& keyPath, const std::string& name) {
     auto value = readValue(keyPath, name);
-    if (!value || value->type != kRegistryBinary) return std::nullopt;
+    if (!value) return std::nullopt;
     return std::move(value->bytes);
 }
 

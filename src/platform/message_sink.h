@@ -5,10 +5,15 @@
 
 namespace platform {
 
+enum class MessageIcon { None, Error };
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
-    virtual void showMessage(const std::string& text, const std::string& caption) = 0;
+    // ownerWindow: the window the message belongs to (an HWND on Windows), or null. The message
+    // has one OK button.
+    virtual void showMessage(void* ownerWindow, const std::string& text, const std::string& caption,
+                             MessageIcon icon) = 0;
 };
 
 }  // namespace platform

@@ -21,8 +21,10 @@ public:
     virtual KeyDisposition createKey(const std::string& keyPath) = 0;
     virtual bool keyExists(const std::string& keyPath) = 0;
 
-    // A missing key or value, or a value of another type, reads as nothing.
+    // A missing key or value reads as nothing; so does a DWORD of another type or size.
     virtual std::optional<uint32_t> readDword(const std::string& keyPath, const std::string& name) = 0;
+    // The bytes of a value of any type, as many as the store holds: blobs stored under another
+    // type by other programs still read.
     virtual std::optional<std::vector<uint8_t>> readBinary(const std::string& keyPath,
                                                           const std::string& name) = 0;
     // A string value of another type reads as the empty text; a missing one as nothing.

@@ -5,11 +5,11 @@
 namespace platform {
 namespace {
 
-// No message box here: the message goes where a host's log usually is.
+// No message box here: the message goes where a host's log usually is, errors marked as such.
 class StderrMessageSink final : public MessageSink {
 public:
-    void showMessage(const std::string& text, const std::string& caption) override {
-        const std::string line = caption + ": " + text + "\n";
+    void showMessage(void*, const std::string& text, const std::string& caption, MessageIcon icon) override {
+        const std::string line = caption + (icon == MessageIcon::Error ? " (error): " : ": ") + text + "\n";
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
 };

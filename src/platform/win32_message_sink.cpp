@@ -8,10 +8,12 @@ namespace {
 
 class MessageBoxSink final : public MessageSink {
 public:
-    void showMessage(const std::string& text, const std::string& caption) override {
+    void showMessage(void* ownerWindow, const std::string& text, const std::string& caption,
+                     MessageIcon icon) override {
         const std::wstring wideText = toWide(text).value_or(std::wstring());
         const std::wstring wideCaption = toWide(caption).value_or(std::wstring());
-        MessageBoxW(nullptr, wideText.c_str(), wideCaption.c_str(), MB_OK);
+        const UINT style = icon == MessageIcon::Error ? MB_OK | MB_ICONERROR : MB_OK;
+        MessageBoxW(static_cast<HWND>(ownerWindow), wideText.c_str(), wideCaption.c_str(), style);
     }
 };
 

@@ -100,7 +100,7 @@ public:
 
     std::optional<std::vector<uint8_t>> readBinary(const std::string& keyPath, const std::string& name) override {
         auto value = queryValue(keyPath, name);
-        if (!value || value->type != REG_BINARY) return std::nullopt;
+        if (!value) return std::nullopt;
         return std::move(value->bytes);
     }
 

@@ -9,13 +9,15 @@ namespace {
 
 class Win32ShellOpener final : public ShellOpener {
 public:
-    bool open(const std::string& target) override {
+    int32_t open(void* ownerWindow, const std::string& target) override {
+        // Nothing to open, or a text the API cannot take, is a file that cannot be found; the shell
+        // is not asked (given an empty name it would open a folder of its own choosing).
         const auto wideTarget = toWide(target);
-        if (!wideTarget || wideTarget->empty()) return false;
-        const HINSTANCE result =
-            ShellExecuteW(nullptr, L"open", wideTarget->c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-        // Values above 32 mean success; the rest are error codes.
-        return reinterpret_cast<INT_PTR>(result) > 32;
+        if (!wideTarget || wideTarget->empty()) return kShellFileNotFound;
+        const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(static_cast<HWND>(ownerWindow), L"open",
+                                                                    wideTarget->c_str(), nullptr, nullptr, SW_SHOW));
+        // Success is any value above 32 (an old module handle, possibly wide): one code stands for it.
+        return result > kShellLastError ? kShellOpened : static_cast<int32_t>(result);
     }
 };
 

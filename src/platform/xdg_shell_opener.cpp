@@ -35,23 +35,36 @@ std::optional<std::string> findOnPath(const std::string& program) {
     return std::nullopt;
 }
 
-// Starts xdg-open directly with an argument array, so the target is never parsed by a shell.
+// Web addresses and other URIs go to xdg-open as they are; anything else names a file, which must
+// exist, as the Windows shell requires.
+bool namesMissingFile(const std::string& target) {
+    if (target.find("://") != std::string::npos || target.rfind("mailto:", 0) == 0) return false;
+    struct stat info {};
+    return ::stat(target.c_str(), &info) != 0;
+}
+
+// Starts xdg-open directly with an argument array, so the target is never parsed by a shell. The
+// answers are the Windows shell's codes: a target we cannot hand over, or a missing file, is a file
+// not found; no xdg-open is no program associated; a start that fails is out of resources.
 class XdgShellOpener final : public ShellOpener {
 public:
     ~XdgShellOpener() override { collectFinished(); }
 
-    bool open(const std::string& target) override {
+    int32_t open(void*, const std::string& target) override {
         // xdg-open knows no "--": a leading '-' would be taken as an option.
-        if (target.empty() || target.front() == '-' || target.find('\0') != std::string::npos) return false;
+        if (target.empty() || target.front() == '-' || target.find('\0') != std::string::npos ||
+            namesMissingFile(target)) {
+            return kShellFileNotFound;
+        }
         std::lock_guard lock(mutex);
         collectFinished();
         auto program = findOnPath("xdg-open");
-        if (!program) return false;
+        if (!program) return kShellNoAssociation;
         std::string argument = target;
         char* argv[] = {program->data(), argument.data(), nullptr};
 
         posix_spawn_file_actions_t actions;
-        if (posix_spawn_file_actions_init(&actions) != 0) return false;
+        if (posix_spawn_file_actions_init(&actions) != 0) return kShellOutOfResources;
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
         // The opened program may outlive the host: it must not keep the host's files and devices open.
         posix_spawn_file_actions_addclosefrom_np(&actions, 3);
@@ -59,8 +72,9 @@ public:
         pid_t pid = 0;
         const bool started = posix_spawn(&pid, program->c_str(), &actions, nullptr, argv, environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
-        if (started) running.push_back(pid);
-        return started;
+        if (!started) return kShellOutOfResources;
+        running.push_back(pid);
+        return kShellOpened;
     }
 
 private:

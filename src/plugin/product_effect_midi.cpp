@@ -1,6 +1,7 @@
 // The effect's MIDI side: controllers driving parameters, learning, and the map's registry home.
 #include <cstdint>
 
+#include "model/control_tag_fold.h"
 #include "platform/services.h"
 #include "product_effect.h"
 

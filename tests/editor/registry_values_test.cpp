@@ -92,15 +92,13 @@ std::vector<StoredValue> unusableValues()
         {"a 40-byte default bank", kDefaultBankValue, platform::kRegistryBinary, cut(bank, 40)},
         {"an old default bank of 100 bytes", kDefaultBankValue, platform::kRegistryBinary,
          oldBlob(kBlobOldBank, std::vector<uint8_t>(95, 'b'))},
-        {"a default bank held as a text", kDefaultBankValue, platform::kRegistryString, bank},
-        {"a default bank held as a number", kDefaultBankValue, platform::kRegistryDword, cut(bank, 4)},
+        {"a 4-byte default bank held as a number", kDefaultBankValue, platform::kRegistryDword, cut(bank, 4)},
         {"a 4-byte default preset", kDefaultPresetValue, platform::kRegistryBinary, cut(preset, 4)},
         {"a 40-byte default preset", kDefaultPresetValue, platform::kRegistryBinary, cut(preset, 40)},
         {"an old default preset of 20 bytes", kDefaultPresetValue, platform::kRegistryBinary,
          oldBlob(kBlobOldPreset, std::vector<uint8_t>(15, 'p'))},
         {"a default preset of another plug-in", kDefaultPresetValue, platform::kRegistryBinary,
          BlobBuilder(kBlobPreset, 0x12345678).name(0, "Other").bytes()},
-        {"a default preset held as a text", kDefaultPresetValue, platform::kRegistryString, preset},
         {"a default preset of an unknown kind", kDefaultPresetValue, platform::kRegistryBinary,
          BlobBuilder('Q').name(0, "Odd").bytes()},
     };
@@ -117,6 +115,21 @@ TEST_F(DefaultsAtStart, UnusableValuesLeaveTheFactoryPresets)
         EXPECT_EQ(effect->getCurrentPreset(), 0);
         destroy();
         settings.registry().deleteValue(kProductRegistryKey, value.name);
+    }
+}
+
+// Other programs may have stored a blob under another type: its bytes are read all the same.
+TEST_F(DefaultsAtStart, ADefaultPresetLoadsWhateverItsRegistryType)
+{
+    const std::vector<uint8_t> preset = BlobBuilder(kBlobPreset).name(0, "Typed").value(0, 1, 0.5f).bytes();
+    for (const uint32_t type : {uint32_t{0}, uint32_t{platform::kRegistryString},
+                                uint32_t{platform::kRegistryExpandString}, uint32_t{platform::kRegistryBinary}}) {
+        SCOPED_TRACE(type);
+        settings.plant(kDefaultPresetValue, type, preset);
+        build();
+        EXPECT_EQ(nameOf(store()[0]), "Typed");
+        EXPECT_EQ(store()[0].values[1], 0.5f);
+        destroy();
     }
 }
 
@@ -180,6 +193,17 @@ TEST_F(RegistryActions, TheDefaultButtonsStoreOnADoubleClickAndDeleteWithControl
     editor().deleteDefaultPreset();
     editor().deleteDefaultBank();
     EXPECT_FALSE(editor().runPresetStoreAction(kPresetMenu, 1.0f, false));
+}
+
+TEST_F(RegistryActions, DeletingTheDefaultMidiValueLeavesTheOthers)
+{
+    settings.plant(kDefaultMidiValue, platform::kRegistryDword, {1, 0, 0, 0});
+    settings.plant(kMemoAValue, platform::kRegistryBinary, {1, 2, 3, 4, 5});
+    editor().deleteDefaultMidi();
+    EXPECT_FALSE(stored(kDefaultMidiValue));
+    EXPECT_EQ(stored(kMemoAValue), (std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    // Nothing to delete is no failure.
+    editor().deleteDefaultMidi();
 }
 
 TEST_F(RegistryActions, TheRememberedPathsAreWrittenWhenTheEditorObjectGoes)

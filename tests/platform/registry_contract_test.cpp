@@ -152,18 +152,22 @@ TEST_P(RegistryContract, MissingKeysAndValuesReadAsNothing) {
     EXPECT_FALSE(registry().keyExists(key("Absent")));
 }
 
-TEST_P(RegistryContract, ValuesOfAnotherTypeReadAsNothingAndStringsAsEmpty) {
+// Numbers and texts hold to their type; a binary read takes the bytes of any value.
+TEST_P(RegistryContract, TypesHoldForNumbersAndTextsButNotForBinaryReads) {
     const uint8_t fourBytes[] = {1, 0, 0, 0};
-    ASSERT_TRUE(registry().writeDword(key(), "Dword", 1));
+    ASSERT_TRUE(registry().writeDword(key(), "Dword", 0x04030201));
     ASSERT_TRUE(registry().writeString(key(), "String", "1"));
     ASSERT_TRUE(registry().writeBinary(key(), "Binary", fourBytes, sizeof fourBytes));
 
     EXPECT_EQ(registry().readString(key(), "Dword"), "");
-    EXPECT_EQ(registry().readBinary(key(), "Dword"), std::nullopt);
     EXPECT_EQ(registry().readDword(key(), "String"), std::nullopt);
-    EXPECT_EQ(registry().readBinary(key(), "String"), std::nullopt);
     EXPECT_EQ(registry().readDword(key(), "Binary"), std::nullopt);
     EXPECT_EQ(registry().readString(key(), "Binary"), "");
+
+    EXPECT_EQ(registry().readBinary(key(), "Dword"), (std::vector<uint8_t>{1, 2, 3, 4}));
+    const auto text = registry().readBinary(key(), "String");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_FALSE(text->empty());
 }
 
 TEST_P(RegistryContract, AWriteReplacesTheValueWhateverItsType) {

@@ -4,6 +4,7 @@
 #include "fake_registry.h"
 #include "platform/services.h"
 #include "recording_message_sink.h"
+#include "recording_shell_opener.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"
 
@@ -51,15 +52,17 @@ TEST(Services, NestedScopesUnwindInOrder) {
     RecordingSleeper outerSleeper;
     RecordingSleeper innerSleeper;
     RecordingMessageSink messages;
+    RecordingShellOpener shell;
     {
         ScopedServices outer({.registry = nullptr, .clock = nullptr, .sleeper = &outerSleeper, .messages = &messages,
-                              .shell = nullptr, .trace = nullptr});
+                              .shell = &shell, .trace = nullptr});
         const Services outerState = services();
         {
             ScopedServices inner({.registry = nullptr, .clock = nullptr, .sleeper = &innerSleeper,
                                   .messages = nullptr, .shell = nullptr, .trace = nullptr});
             EXPECT_EQ(services().sleeper, &innerSleeper);
             EXPECT_EQ(services().messages, &messages);
+            EXPECT_EQ(services().shell, &shell);
         }
         EXPECT_TRUE(samePointers(services(), outerState));
         EXPECT_EQ(services().sleeper, &outerSleeper);

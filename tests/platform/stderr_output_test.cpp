@@ -99,10 +99,15 @@ TEST(StderrOutput, TheSystemTraceFollowsItsSwitch) {
 #endif
 
 #ifndef _WIN32
-TEST(StderrOutput, MessagesAreOneCaptionedLine) {
+TEST(StderrOutput, MessagesAreOneCaptionedLineErrorsMarked) {
     StderrCapture capture;
-    platform::systemMessageSink().showMessage("Bank file is damaged", "Zeq Nimbar Polyrepeat");
-    EXPECT_EQ(capture.text(), "Zeq Nimbar Polyrepeat: Bank file is damaged\n");
+    int owner = 0;
+    platform::systemMessageSink().showMessage(nullptr, "Bank file is damaged", "Zeq Nimbar Polyrepeat",
+                                              platform::MessageIcon::None);
+    platform::systemMessageSink().showMessage(&owner, "Not a midi settings file!", "Error...",
+                                              platform::MessageIcon::Error);
+    EXPECT_EQ(capture.text(), "Zeq Nimbar Polyrepeat: Bank file is damaged\n"
+                              "Error... (error): Not a midi settings file!\n");
 }
 #endif
 

@@ -52,6 +52,17 @@ TEST_F(Win32RegistryTest, StringsAreEndedWhateverTheStoredTermination) {
     }
 }
 
+// Blobs other programs stored under another type read byte for byte, as many as were stored.
+TEST_F(Win32RegistryTest, BinaryReadsTakeValuesOfEveryType) {
+    const std::vector<uint8_t> blob{'Z', 'q', 'N', 'p', '"', 0, 1, 2, 0xFF};
+    for (const DWORD type : {DWORD{REG_BINARY}, DWORD{REG_NONE}, DWORD{REG_SZ}, DWORD{REG_MULTI_SZ}}) {
+        plant("Blob" + std::to_string(type), type, blob.data(), static_cast<DWORD>(blob.size()));
+        EXPECT_EQ(registry().readBinary(key, "Blob" + std::to_string(type)), blob) << "type " << type;
+    }
+    plant("Empty", REG_NONE, nullptr, 0);
+    EXPECT_EQ(registry().readBinary(key, "Empty"), std::vector<uint8_t>());
+}
+
 TEST_F(Win32RegistryTest, DwordsMustBeFourBytesOfTheDwordType) {
     const uint8_t twoBytes[] = {1, 2};
     const uint8_t eightBytes[] = {1, 2, 3, 4, 5, 6, 7, 8};

@@ -51,22 +51,35 @@ protected:
 TEST_F(XdgShellOpenerTest, TheTargetReachesXdgOpenAsOneUntouchedArgument) {
     installRecordingOpener();
     ScopedPath path(folder.utf8());
-    const std::string target = "/tmp/a b;$(touch pwned) `x` 'q' \"d\" *";
-    ASSERT_TRUE(platform::systemShellOpener().open(target));
+    const std::string target = folder.utf8("a b;$(touch pwned) `x` 'q' \"d\" *");
+    std::ofstream(target) << "manual";
+    ASSERT_EQ(platform::systemShellOpener().open(nullptr, target), platform::kShellOpened);
     EXPECT_EQ(recordedArguments(), "1\n" + target + "\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
-TEST_F(XdgShellOpenerTest, AnswersFalseWhenXdgOpenCannotBeStarted) {
-    ScopedPath path(folder.utf8());
-    EXPECT_FALSE(platform::systemShellOpener().open("https://example.org/manual"));
-}
-
-TEST_F(XdgShellOpenerTest, RefusesTargetsXdgOpenWouldMisread) {
-    installRecordingOpener();
-    ScopedPath path(folder.utf8());
-    for (const std::string& target : {std::string(), std::string("--help"), std::string("-x.pdf")}) {
-        EXPECT_FALSE(platform::systemShellOpener().open(target)) << target;
+// The answers are the Windows shell's codes, so callers choose their message alike everywhere.
+TEST_F(XdgShellOpenerTest, FailuresAnswerTheShellsCodes) {
+    const std::string manual = folder.utf8("manual.pdf");
+    std::ofstream(manual) << "manual";
+    struct Case {
+        const char* what;
+        bool withOpener;
+        std::string target;
+        int32_t code;
+    };
+    const Case cases[] = {
+        {"no xdg-open, a file", false, manual, platform::kShellNoAssociation},
+        {"no xdg-open, an address", false, "https://example.org/manual", platform::kShellNoAssociation},
+        {"a missing file", true, folder.utf8("gone.pdf"), platform::kShellFileNotFound},
+        {"no target", true, "", platform::kShellFileNotFound},
+        {"an option-like target", true, "--help", platform::kShellFileNotFound},
+        {"an option-like file name", true, "-x.pdf", platform::kShellFileNotFound},
+    };
+    for (const Case& c : cases) {
+        if (c.withOpener) installRecordingOpener();
+        ScopedPath path(folder.utf8(c.withOpener ? "" : "empty"));
+        EXPECT_EQ(platform::systemShellOpener().open(nullptr, c.target), c.code) << c.what;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "arguments"));
 }

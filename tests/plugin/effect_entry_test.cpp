@@ -161,7 +161,11 @@ TEST_F(EffectEntry, EditorRectangleIsTheFullWindowWhereTheEditorIsClaimed)
         EXPECT_EQ(rect->right - rect->left, 870);
         EXPECT_EQ(rect->bottom - rect->top, 583);
     }
-    EXPECT_EQ(dispatch(record, effEditOpen, 0, 0, nullptr), 0);
+#ifndef _WIN32
+    // A host that opens it anyway, inside a window of its own, gets a clean refusal.
+    int hostWindow = 0;
+    EXPECT_EQ(dispatch(record, effEditOpen, 0, 0, &hostWindow), 0);
+#endif
     dispatch(record, effClose);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/edit_state_frame.h"
+#include "gui/platform/headless/headless_platform_factory.h"
 #include "midi_effect_fixture.h"
 #include "model/param_tag.h"
 
@@ -116,18 +118,24 @@ TEST_F(MidiEvents, TheTapPadIsPressedOnlyByTheTopValueAndNeverAutomated)
 
 TEST_F(MidiEvents, TheParameterUnderEditIgnoresItsControllerUntilTheEditEnds)
 {
+    HeadlessPlatformFactory windows;
+    setPlatformFactory(&windows);
+    ASSERT_TRUE(editor().open(nullptr));
     map(20, kAmtTap2);
     map(21, kAmtTap3);
-    editor().setParameterUnderEdit(kAmtTap2);
+    // The tap 3 amount bar stands for its parameter while it is dragged.
+    editor().getEditFrame()->beginEdit(kAmtTap2Display);
     MidiEventList list;
     list.add(0xB0, 20, 10).add(0xB0, 21, 20);
     send(list);
     EXPECT_EQ(effect->applied, (std::vector<AppliedValue>{{kAmtTap3, static_cast<float>(20 / 127.0)}}));
 
-    editor().setParameterUnderEdit(kNumParams);
+    editor().getEditFrame()->endEdit(kAmtTap2Display);
     effect->applied.clear();
     send(list);
     EXPECT_EQ(effect->applied.size(), 2u);
+    editor().close();
+    setPlatformFactory(nullptr);
 }
 
 TEST_F(MidiEvents, OnlyHostParametersAndTheTapPadAreDrivenWhateverTheMapHolds)

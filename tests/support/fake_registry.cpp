@@ -42,7 +42,7 @@ std::optional<uint32_t> FakeRegistry::readDword(const std::string& keyPath, cons
 
 std::optional<std::vector<uint8_t>> FakeRegistry::readBinary(const std::string& keyPath, const std::string& name) {
     const auto stored = value(keyPath, name);
-    if (!stored || stored->type != platform::kRegistryBinary) return std::nullopt;
+    if (!stored) return std::nullopt;
     return stored->bytes;
 }
 

@@ -1,4 +1,4 @@
-// Keeps every message the code under test would have shown the user.
+// Keeps every message the code under test would have shown the user, with its owner window.
 #pragma once
 
 #include <string>
@@ -9,13 +9,16 @@
 class RecordingMessageSink final : public platform::MessageSink {
 public:
     struct Message {
+        void* owner;
         std::string text;
         std::string caption;
+        platform::MessageIcon icon;
         bool operator==(const Message&) const = default;
     };
 
-    void showMessage(const std::string& text, const std::string& caption) override {
-        shown.push_back({text, caption});
+    void showMessage(void* ownerWindow, const std::string& text, const std::string& caption,
+                     platform::MessageIcon icon) override {
+        shown.push_back({ownerWindow, text, caption, icon});
     }
 
     const std::vector<Message>& messages() const { return shown; }

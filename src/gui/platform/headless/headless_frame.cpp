@@ -81,6 +81,13 @@ bool HeadlessFrame::getCurrentMouseButtons(CButtonState& buttons) const
     return true;
 }
 
+void HeadlessFrame::takeKeyboardFocus()
+{
+    ++focusTakes;
+    if (textEdit)
+        textEdit->loseKeyboard();
+}
+
 IPlatformTextEdit* HeadlessFrame::createPlatformTextEdit(IPlatformTextEditCallback* edit)
 {
     return textEditsAvailable ? new HeadlessTextEdit(edit, &textEdit) : nullptr;

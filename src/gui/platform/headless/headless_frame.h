@@ -32,6 +32,8 @@ public:
     bool getCurrentMousePosition(CPoint& where) const override;
     bool getCurrentMouseButtons(CButtonState& buttons) const override;
     void* getPlatformRepresentation() const override { return nullptr; }
+    // Counts the focus changes; an open text box loses the keyboard as a native one would.
+    void takeKeyboardFocus() override;
     IPlatformTextEdit* createPlatformTextEdit(IPlatformTextEditCallback* textEdit) override;
     IPlatformOptionMenu* createPlatformOptionMenu() override;
 
@@ -56,6 +58,8 @@ public:
     HeadlessTextEdit* activeTextEdit() const { return textEdit; }
     // While false, no text box can be made, as when the window system refuses one.
     void setTextEditsAvailable(bool available) { textEditsAvailable = available; }
+    // How often the frame's window took the keyboard.
+    int32_t keyboardFocusCount() const { return focusTakes; }
     // The entry the next pop-up answers with (-1: dismissed).
     void setNextMenuChoice(int32_t index) { nextMenuChoice = index; }
     const HeadlessPopupRecord& lastPopup() const { return popupRecord; }
@@ -75,4 +79,5 @@ private:
     int32_t nextMenuChoice = -1;
     HeadlessPopupRecord popupRecord;
     int32_t popups = 0;
+    int32_t focusTakes = 0;
 };

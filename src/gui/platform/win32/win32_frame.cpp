@@ -68,6 +68,12 @@ void Win32Frame::invalidRect(const CRect& rect)
     InvalidateRect(window, &area, FALSE);
 }
 
+void Win32Frame::takeKeyboardFocus()
+{
+    if (window)
+        SetFocus(window);
+}
+
 bool Win32Frame::getCurrentMousePosition(CPoint& where) const
 {
     POINT point;

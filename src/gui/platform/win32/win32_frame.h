@@ -18,6 +18,7 @@ public:
     bool getCurrentMousePosition(CPoint& where) const override;
     bool getCurrentMouseButtons(CButtonState& buttons) const override;
     void* getPlatformRepresentation() const override { return window; }
+    void takeKeyboardFocus() override;
     IPlatformTextEdit* createPlatformTextEdit(IPlatformTextEditCallback* textEdit) override;
     IPlatformOptionMenu* createPlatformOptionMenu() override;
 

@@ -1,0 +1,44 @@
+// The product's effect as a host builds it, with its editor window opened through the dispatcher
+// on the headless kit (which needs no real host window).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editor/edit_state_frame.h"
+#include "editor/product_editor.h"
+#include "gui/platform/headless/headless_frame.h"
+#include "gui/platform/headless/headless_platform_factory.h"
+#include "product_fixture.h"
+
+class EditorWindowFixture : public ProductFixture {
+public:
+    EditorWindowFixture() { setPlatformFactory(&windows); }
+    ~EditorWindowFixture()
+    {
+        destroy();
+        setPlatformFactory(nullptr);
+    }
+
+    ZeqNimbarEditor& productEditor() { return static_cast<ZeqNimbarEditor&>(editor()); }
+    bool openWindow() { return dispatch(effEditOpen, 0, 0, &hostWindow) == 1; }
+    void closeWindow() { dispatch(effEditClose, 0, 0, nullptr); }
+    NewFrame* frame() { return productEditor().getEditFrame(); }
+    HeadlessFrame& window() { return *HeadlessFrame::of(frame()); }
+
+    // The edit brackets the host received, as "begin 24" and "end 24".
+    std::vector<std::string> hostBrackets() const
+    {
+        std::vector<std::string> brackets;
+        for (const HostCall& call : host.calls()) {
+            if (call.opcode == audioMasterBeginEdit)
+                brackets.push_back("begin " + std::to_string(call.index));
+            else if (call.opcode == audioMasterEndEdit)
+                brackets.push_back("end " + std::to_string(call.index));
+        }
+        return brackets;
+    }
+
+    HeadlessPlatformFactory windows;
+    int hostWindow = 0;  // stands for the host's window, which a headless frame does not need
+};
