@@ -20,7 +20,8 @@ check_dll() {
   while read -r dll_name; do
     echo "$dll_name" | tr 'A-Z' 'a-z' | grep -Eq "$allowed_dlls" || fail "$dll imports $dll_name"
   done < <("$objdump" -p "$dll" | awk '/DLL Name:/{print $3}')
-  echo "ok: $dll ($format; exports VSTPluginMain, main; system DLL imports only)"
+  "$objdump" -h "$dll" | grep -q " \.rsrc " || fail "$dll carries no resources (the editor's pictures)"
+  echo "ok: $dll ($format; exports VSTPluginMain, main; system DLL imports only; resources)"
 }
 
 check_dll "$dist/win32/Zeq Nimbar Polyrepeat 1.7Win32.dll" i686-w64-mingw32-objdump pei-i386

@@ -12,3 +12,19 @@ if [ "$linux" != "$windows" ]; then
   exit 1
 fi
 echo "ok: zeqhost.exe info under wine64 matches the Linux plug-in"
+
+# The x64 DLL's editor in a real window under wine, driven by a script, captured and closed with
+# nothing left; the picture is the Linux build's headless picture of the same preset and script.
+dist_abs=$(cd "$dist" && pwd)
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+script="$here/abi/editor_shot_script.txt"
+(cd "$shots" && "$dist_abs/linux/zeqhost" editor-shot linux.png --preset 5 --script "$script" >/dev/null 2>&1) ||
+  { echo "FAIL: zeqhost editor-shot on Linux"; exit 1; }
+windows=$(cd "$shots" && "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" \
+  editor-shot "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" windows.png --preset 5 --script "$script" 2>/dev/null | tr -d '\r')
+echo "$windows" | grep -q "^editor closed: no window or timer left$" ||
+  { echo "FAIL: zeqhost.exe editor-shot under wine64:"; echo "$windows" | tail -n 5; exit 1; }
+cmp -s "$shots/linux.png" "$shots/windows.png" ||
+  { echo "FAIL: the editor under wine64 draws otherwise than the Linux build headless"; exit 1; }
+echo "ok: zeqhost.exe editor-shot opens the x64 DLL's editor under wine64, draws what Linux draws, and closes it"

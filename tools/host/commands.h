@@ -16,6 +16,7 @@ int runBench(std::span<const std::string> args);
 int runChunkSave(std::span<const std::string> args);
 int runDemoSignal(std::span<const std::string> args);
 int runGuiScene(std::span<const std::string> args);
+int runEditorShot(std::span<const std::string> args);
 
 void printUsage(std::FILE* out);
 

@@ -33,7 +33,16 @@ VstPluginEntry findEntry(const DynamicLibrary& library, const std::string& path)
 
 HostedPlugin::HostedPlugin(const std::string& path, HostContext& host) : library_(openLibrary(path)), host_(host)
 {
-    VstPluginEntry entry = findEntry(*library_, path);
+    enter(findEntry(*library_, path), path);
+}
+
+HostedPlugin::HostedPlugin(VstPluginEntry entry, HostContext& host) : host_(host)
+{
+    enter(entry, "the linked plug-in");
+}
+
+void HostedPlugin::enter(VstPluginEntry entry, const std::string& path)
+{
     {
         LoadingScope loading(host_);
         effect_ = entry(hostCallback);

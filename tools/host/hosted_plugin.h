@@ -37,6 +37,8 @@ class HostedPlugin {
 public:
     // Throws PluginLoadError. `host` answers this plug-in's callbacks and must outlive it.
     HostedPlugin(const std::string& path, HostContext& host);
+    // A plug-in linked into this program, entered the same way.
+    HostedPlugin(VstPluginEntry entry, HostContext& host);
     ~HostedPlugin();
     HostedPlugin(const HostedPlugin&) = delete;
     HostedPlugin& operator=(const HostedPlugin&) = delete;
@@ -63,6 +65,8 @@ public:
     float getParameter(int32_t index) { return effect_->getParameter(effect_, index); }
 
 private:
+    void enter(VstPluginEntry entry, const std::string& path);
+
     std::unique_ptr<DynamicLibrary> library_;
     HostContext& host_;
     AEffect* effect_ = nullptr;

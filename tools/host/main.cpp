@@ -22,7 +22,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"info", zeqhost::runInfo},     {"params", zeqhost::runParams}, {"programs", zeqhost::runPrograms},
     {"render", zeqhost::runRender}, {"bench", zeqhost::runBench},   {"demo-signal", zeqhost::runDemoSignal},
-    {"gui-scene", zeqhost::runGuiScene}, {"chunk-save", zeqhost::runChunkSave},
+    {"gui-scene", zeqhost::runGuiScene}, {"editor-shot", zeqhost::runEditorShot}, {"chunk-save", zeqhost::runChunkSave},
 };
 
 }  // namespace

@@ -31,6 +31,11 @@ void printUsage(std::FILE* out)
                  "  chunk-save PLUGIN FILE [CHUNK] [--log FILE]\n"
                  "      writes the plug-in's chunk (its whole state, as a host saves it) to FILE\n"
                  "  gui-scene --out PNG [--compare PNG]\n"
+#ifdef _WIN32
+                 "  editor-shot PLUGIN OUT.png [--preset N] [--chunk FILE] [--script FILE]\n"
+#else
+                 "  editor-shot OUT.png [--preset N] [--chunk FILE] [--script FILE]   (the linked plug-in)\n"
+#endif
                  "      shows the GUI kit's sample scene (a real window on Windows), replays its\n"
                  "      mouse and wheel events, writes what it shows and compares it with a reference\n"
                  "\n"

@@ -1,0 +1,71 @@
+// The editor-shot script: every step as written, and a clear refusal naming the line otherwise.
+#include <gtest/gtest.h>
+
+#include "command_line.h"
+#include "editor_script.h"
+
+namespace {
+
+using zeqhost::EditorStep;
+
+TEST(EditorScript, ReadsEveryKindOfStep)
+{
+    const std::vector<EditorStep> steps = zeqhost::parseEditorScript("# a comment\n"
+                                                                     "move 1 2\n"
+                                                                     "\n"
+                                                                     "down 3 4 shift ctrl alt right\n"
+                                                                     "up 5 6\n"
+                                                                     "drag 10 20 30 40 8 ctrl\n"
+                                                                     "drag 1 1 2 2\n"
+                                                                     "dblclick 7 8\n"
+                                                                     "wheel 9 10 -3\n"
+                                                                     "key left\n"
+                                                                     "idle 250\n"
+                                                                     "shot out.png\n");
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[0].kind, EditorStep::Move);
+    EXPECT_EQ(steps[0].x, 1);
+    EXPECT_EQ(steps[0].y, 2);
+    EXPECT_TRUE(steps[1].shift && steps[1].control && steps[1].alt && steps[1].right);
+    EXPECT_EQ(steps[2].kind, EditorStep::Up);
+    EXPECT_EQ(steps[3].kind, EditorStep::Drag);
+    EXPECT_EQ(steps[3].toX, 30);
+    EXPECT_EQ(steps[3].toY, 40);
+    EXPECT_EQ(steps[3].steps, 8);
+    EXPECT_TRUE(steps[3].control);
+    EXPECT_FALSE(steps[3].shift);
+    EXPECT_EQ(steps[4].steps, 1);
+    EXPECT_EQ(steps[5].kind, EditorStep::DoubleClick);
+    EXPECT_EQ(steps[6].steps, -3);
+    EXPECT_EQ(steps[7].name, "left");
+    EXPECT_EQ(steps[8].ms, 250u);
+    EXPECT_EQ(steps[9].kind, EditorStep::Shot);
+    EXPECT_EQ(steps[9].name, "out.png");
+}
+
+TEST(EditorScript, RefusesWhatItCannotReadNamingTheLine)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"jump 1 2", "script line 1: unknown step 'jump'"},
+        {"move 1", "script line 1: 'move' takes 2 arguments"},
+        {"\nmove 1 x", "script line 2: 'x' is not a whole number"},
+        {"down 1 2 meta", "script line 1: unknown modifier 'meta'"},
+        {"drag 1 2 3 4 0", "script line 1: a drag takes at least one step"},
+        {"drag 1 2 3", "script line 1: 'drag' needs more numbers"},
+        {"idle -5", "script line 1: idle takes a time that is not negative"},
+        {"move 99999999999 1", "script line 1: '99999999999' is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        try {
+            zeqhost::parseEditorScript(c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const zeqhost::UsageError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "editor_script.h"
+
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "command_line.h"
+
+namespace zeqhost {
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+class LineReader {
+public:
+    LineReader(std::vector<std::string> words, int number) : words(std::move(words)), number(number) {}
+
+    [[noreturn]] void fail(const std::string& why) const
+    {
+        throw UsageError("script line " + std::to_string(number) + ": " + why);
+    }
+    int integer(size_t at) const
+    {
+        if (at >= words.size())
+            fail("'" + words[0] + "' needs more numbers");
+        int value = 0;
+        const std::string& word = words[at];
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size())
+            fail("'" + word + "' is not a whole number");
+        return value;
+    }
+    // The words from `at` on are modifiers.
+    void modifiers(size_t at, EditorStep& step) const
+    {
+        for (size_t i = at; i < words.size(); ++i) {
+            if (words[i] == "shift")
+                step.shift = true;
+            else if (words[i] == "ctrl")
+                step.control = true;
+            else if (words[i] == "alt")
+                step.alt = true;
+            else if (words[i] == "right")
+                step.right = true;
+            else
+                fail("unknown modifier '" + words[i] + "'");
+        }
+    }
+    void exactly(size_t count) const
+    {
+        if (words.size() != count)
+            fail("'" + words[0] + "' takes " + std::to_string(count - 1) + " arguments");
+    }
+
+    std::vector<std::string> words;
+    int number;
+};
+
+EditorStep stepOf(const LineReader& line)
+{
+    const std::string& verb = line.words[0];
+    EditorStep step;
+    if (verb == "move" || verb == "up" || verb == "dblclick") {
+        line.exactly(3);
+        step.kind = verb == "move" ? EditorStep::Move : verb == "up" ? EditorStep::Up : EditorStep::DoubleClick;
+        step.x = line.integer(1);
+        step.y = line.integer(2);
+    } else if (verb == "down") {
+        step.kind = EditorStep::Down;
+        step.x = line.integer(1);
+        step.y = line.integer(2);
+        line.modifiers(3, step);
+    } else if (verb == "drag") {
+        step.kind = EditorStep::Drag;
+        step.x = line.integer(1);
+        step.y = line.integer(2);
+        step.toX = line.integer(3);
+        step.toY = line.integer(4);
+        size_t next = 5;
+        if (next < line.words.size() && !line.words[next].empty() && std::isdigit(static_cast<unsigned char>(line.words[next][0])))
+            step.steps = line.integer(next++);
+        if (step.steps < 1)
+            line.fail("a drag takes at least one step");
+        line.modifiers(next, step);
+    } else if (verb == "wheel") {
+        line.exactly(4);
+        step.kind = EditorStep::Wheel;
+        step.x = line.integer(1);
+        step.y = line.integer(2);
+        step.steps = line.integer(3);
+    } else if (verb == "key" || verb == "shot") {
+        line.exactly(2);
+        step.kind = verb == "key" ? EditorStep::Key : EditorStep::Shot;
+        step.name = line.words[1];
+    } else if (verb == "idle") {
+        line.exactly(2);
+        step.kind = EditorStep::Idle;
+        const int ms = line.integer(1);
+        if (ms < 0)
+            line.fail("idle takes a time that is not negative");
+        step.ms = static_cast<uint32_t>(ms);
+    } else {
+        line.fail("unknown step '" + verb + "'");
+    }
+    return step;
+}
+
+}  // namespace
+
+std::vector<EditorStep> parseEditorScript(const std::string& text)
+{
+    std::vector<EditorStep> steps;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::vector<std::string> words = wordsOf(line);
+        if (words.empty() || words[0][0] == '#')
+            continue;
+        steps.push_back(stepOf(LineReader(std::move(words), number)));
+    }
+    return steps;
+}
+
+std::vector<EditorStep> readEditorScript(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw UsageError("cannot read the script " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseEditorScript(text.str());
+}
+
+}  // namespace zeqhost

@@ -1,0 +1,33 @@
+// A script of what a user does in an editor window, one step a line:
+//   move X Y | down X Y [shift] [ctrl] [alt] [right] | up X Y | drag X1 Y1 X2 Y2 [STEPS] [modifiers]
+//   dblclick X Y | wheel X Y STEPS | key NAME | idle MS | shot FILE
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zeqhost {
+
+struct EditorStep {
+    enum Kind { Move, Down, Up, Drag, DoubleClick, Wheel, Key, Idle, Shot };
+    Kind kind = Move;
+    int x = 0;
+    int y = 0;
+    int toX = 0;
+    int toY = 0;
+    int steps = 1;  // drag: moves on the way; wheel: notches, negative for down
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool right = false;
+    std::string name;  // key name or shot file
+    uint32_t ms = 0;
+};
+
+// Throws UsageError naming the line of the first step it cannot read.
+std::vector<EditorStep> parseEditorScript(const std::string& text);
+std::vector<EditorStep> readEditorScript(const std::string& path);
+
+}  // namespace zeqhost

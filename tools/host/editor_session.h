@@ -1,0 +1,49 @@
+// A plug-in's editor opened the way a host opens it (effEditOpen) and driven with a user's
+// mouse and wheel: in a real window on Windows, headless on Linux, where the editor is linked
+// into zeqhost and draws into a picture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "gui/image/pixel_image.h"
+
+namespace zeqhost {
+
+class HostedPlugin;
+
+struct Modifiers {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool right = false;  // the right button instead of the left
+};
+
+class EditorSession {
+public:
+    // Throws std::runtime_error when the editor does not open.
+    explicit EditorSession(HostedPlugin& plugin);
+    ~EditorSession();
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
+
+    void move(int x, int y);
+    void down(int x, int y, const Modifiers& modifiers);
+    void up(int x, int y);
+    void doubleClick(int x, int y);
+    void wheel(int x, int y, int notches);
+    // Lets the editor's timers and idle run for ms milliseconds.
+    void idle(uint32_t ms);
+    PixelImage shot();
+    // Closes the editor (effEditClose); answers whether it left no window or timer behind.
+    bool close();
+
+private:
+    struct Window;
+    HostedPlugin& plugin;
+    std::unique_ptr<Window> window;
+    int32_t heldButtons = 0;
+    bool open = false;
+};
+
+}  // namespace zeqhost

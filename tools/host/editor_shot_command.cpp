@@ -1,0 +1,156 @@
+// zeqhost editor-shot: opens the plug-in's editor as a host does, plays a script of mouse, wheel
+// and key steps on it, prints every host callback the plug-in makes on the way and writes what
+// the editor shows as a PNG. On Windows the plug-in is the DLL given and the editor a real
+// window; on Linux the plug-in's own sources are linked in and the editor draws headless.
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "chunk_options.h"
+#include "command_line.h"
+#include "commands.h"
+#include "editor_script.h"
+#include "editor_session.h"
+#include "gui/image/png_codec.h"
+#include "host_call_log.h"
+#include "host_context.h"
+#include "hosted_plugin.h"
+#include "vst/opcodes.h"
+#include "vst/vst_key_code.h"
+
+#ifndef _WIN32
+#include "plugin/host_links.h"
+#endif
+
+namespace zeqhost {
+
+namespace {
+
+constexpr KnownOption kScriptOption{"--script", true};
+
+#ifdef _WIN32
+constexpr size_t kPositionals = 2;  // PLUGIN.dll OUT.png
+#else
+constexpr size_t kPositionals = 1;  // OUT.png
+#endif
+
+// The host's record, printed as it grows: gestures as "begin I" / "end I", the rest by name.
+class CallPrinter {
+public:
+    explicit CallPrinter(const HostContext& host) : host(host) {}
+    void printNew()
+    {
+        const std::vector<HostCall> calls = host.calls();
+        for (; printed < calls.size(); ++printed) {
+            const HostCall& call = calls[printed];
+            if (call.opcode == audioMasterBeginEdit)
+                std::printf("begin %d\n", call.index);
+            else if (call.opcode == audioMasterEndEdit)
+                std::printf("end %d\n", call.index);
+            else
+                std::printf("%s\n", describeHostCall(call).c_str());
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    const HostContext& host;
+    size_t printed = 0;
+};
+
+VstKeyCode keyNamed(const std::string& name)
+{
+    static const std::map<std::string, uint8_t> named = {
+        {"left", VKEY_LEFT},     {"right", VKEY_RIGHT},   {"up", VKEY_UP},        {"down", VKEY_DOWN},
+        {"return", VKEY_RETURN}, {"enter", VKEY_ENTER},   {"escape", VKEY_ESCAPE}, {"tab", VKEY_TAB},
+        {"space", VKEY_SPACE},   {"back", VKEY_BACK},     {"delete", VKEY_DELETE}, {"pageup", VKEY_PAGEUP},
+        {"pagedown", VKEY_PAGEDOWN},
+    };
+    VstKeyCode key{};
+    if (const auto found = named.find(name); found != named.end())
+        key.virt = found->second;
+    else if (name.size() == 1)
+        key.character = static_cast<unsigned char>(name[0]);
+    else
+        throw UsageError("unknown key '" + name + "'");
+    return key;
+}
+
+void writeShot(EditorSession& session, const std::string& path)
+{
+    if (!writePngFile(path, session.shot()))
+        throw std::runtime_error("cannot write " + path);
+    std::printf("shot %s\n", path.c_str());
+}
+
+void play(const EditorStep& step, EditorSession& session, HostedPlugin& plugin)
+{
+    const Modifiers modifiers{step.shift, step.control, step.alt, step.right};
+    switch (step.kind) {
+    case EditorStep::Move: session.move(step.x, step.y); break;
+    case EditorStep::Down: session.down(step.x, step.y, modifiers); break;
+    case EditorStep::Up: session.up(step.x, step.y); break;
+    case EditorStep::Drag:
+        session.move(step.x, step.y);
+        session.down(step.x, step.y, modifiers);
+        for (int i = 1; i <= step.steps; ++i)
+            session.move(step.x + (step.toX - step.x) * i / step.steps, step.y + (step.toY - step.y) * i / step.steps);
+        session.up(step.toX, step.toY);
+        break;
+    case EditorStep::DoubleClick: session.doubleClick(step.x, step.y); break;
+    case EditorStep::Wheel: session.wheel(step.x, step.y, step.steps); break;
+    case EditorStep::Key: {
+        VstKeyCode key = keyNamed(step.name);
+        plugin.dispatch(effEditKeyDown, key.character, key.virt, nullptr, 0.0f);
+        plugin.dispatch(effEditKeyUp, key.character, key.virt, nullptr, 0.0f);
+        break;
+    }
+    case EditorStep::Idle: session.idle(step.ms); break;
+    case EditorStep::Shot: writeShot(session, step.name); break;
+    }
+}
+
+}  // namespace
+
+int runEditorShot(std::span<const std::string> args)
+{
+    static constexpr KnownOption kOptions[] = {kChunkOption, kPresetOption, kScriptOption};
+    const CommandLine line = CommandLine::parse(args, kOptions, kPositionals, kPositionals);
+    const ChunkRequest chunk = chunkRequestFrom(line);
+    const std::vector<EditorStep> steps =
+        line.value(kScriptOption.name) ? readEditorScript(*line.value(kScriptOption.name)) : std::vector<EditorStep>{};
+    const std::string out = line.positionals().back();
+
+    HostContext host;
+    CallPrinter printer(host);
+    bool nothingLeft = false;
+    {
+#ifdef _WIN32
+        HostedPlugin plugin(line.positionals()[0], host);
+#else
+        HostedPlugin plugin(&pluginMain, host);
+#endif
+        plugin.dispatch(effOpen);
+        plugin.dispatch(effSetSampleRate, 0, 0, nullptr, 44100.0f);
+        plugin.dispatch(effMainsChanged, 0, 1);
+        applyChunkRequest(plugin, chunk);
+        printer.printNew();
+        EditorSession session(plugin);
+        session.idle(0);
+        printer.printNew();
+        for (const EditorStep& step : steps) {
+            play(step, session, plugin);
+            printer.printNew();
+        }
+        writeShot(session, out);
+        nothingLeft = session.close();
+        printer.printNew();
+        plugin.dispatch(effMainsChanged, 0, 0);
+    }
+    std::printf(nothingLeft ? "editor closed: no window or timer left\n"
+                            : "editor closed: a window or timer was left behind\n");
+    return nothingLeft ? 0 : 1;
+}
+
+}  // namespace zeqhost
