@@ -193,9 +193,11 @@ void ZeqNimbarEditor::markPresetStripStale()
         pending.postPresetName(records[store.getCurrentPreset()].name);
 }
 
-void ZeqNimbarEditor::showEngineValue(int32_t, float)
+void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
 {
     // The product's controls take their values here once the window has them.
+    if (tag == kZoomDelay)
+        zoom.update(engineValue, services.getEngineValue(kDelayTimeMax), services.getEngineValue(kBarInTime));
 }
 
 void ZeqNimbarEditor::showTempo(float) {}

@@ -10,6 +10,7 @@
 
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
+#include "delay_zoom.h"
 #include "editor_notifications.h"
 #include "editor_update_applier.h"
 #include "model/param_tag.h"
@@ -75,6 +76,8 @@ public:
 
     const char* versionText() const { return version; }
     EditorNotifications& notifications() { return pending; }
+    // The delay range the window shows, as its last idle or open left it.
+    const DelayZoom& delayZoom() const { return zoom; }
     // The idle hands its changes here instead of to the window (null: to the window again).
     void setUpdateApplier(EditorUpdateApplier* observer) { applier = observer ? observer : this; }
 
@@ -99,6 +102,7 @@ private:
 
     EditorNotifications pending;
     EditorUpdateApplier* applier = this;
+    DelayZoom zoom;
     // The engine changes tempo, LFO rate and delay range by itself (host tempo, note modes):
     // the idle compares them with what it saw last. GUI thread only.
     static constexpr int32_t kPolledTags[3] = {kFreqMod, kCurrentTempo, kZoomDelay};

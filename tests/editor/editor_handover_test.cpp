@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/delay_zoom.h"
 #include "editor/editor_notifications.h"
 #include "editor_window_fixture.h"
 #include "model/param_tag.h"
@@ -121,7 +122,7 @@ TEST_F(EditorHandover, OpeningShowsTheEngineValuesOfChangesMadeWhileClosed)
     ASSERT_TRUE(openWindow());
     closeWindow();
     const std::vector<std::pair<int32_t, float>> changes = {
-        {kOutputMix, 0.125f}, {kGainFB, 0.9f}, {kFreqMod, 0.4f}, {kZoomDelay, 12.0f / 18.0f}, {kInputGain, 0.0f}};
+        {kOutputMix, 0.125f}, {kGainFB, 0.9f}, {kFreqMod, 0.4f}, {kZoomDelay, 12.0f}, {kInputGain, 0.0f}};
     for (const auto& [tag, value] : changes)
         effect->setParameter(tag, value);
     shown.forget();
@@ -131,6 +132,22 @@ TEST_F(EditorHandover, OpeningShowsTheEngineValuesOfChangesMadeWhileClosed)
         ASSERT_EQ(shown.shownValue(tag), effect->getEngineValue(tag)) << "tag " << tag;
     EXPECT_EQ(shown.shownValue(kZoomDelay), 12.0f);
     EXPECT_EQ(shown.tempos, std::vector<float>{effect->getEngineValue(kCurrentTempo)});
+}
+
+TEST_F(EditorHandover, TheWindowsDelayRangeFollowsAZoomChangedWhileClosed)
+{
+    productEditor().setUpdateApplier(nullptr);
+    ASSERT_TRUE(openWindow());
+    closeWindow();
+    effect->setParameter(kZoomDelay, 9.0f);  // the effect takes the range code itself
+
+    ASSERT_TRUE(openWindow());
+    DelayZoom expected;
+    expected.update(effect->getEngineValue(kZoomDelay), effect->getEngineValue(kDelayTimeMax),
+                    effect->getEngineValue(kBarInTime));
+    EXPECT_EQ(productEditor().delayZoom().rangeCode(), 9);
+    EXPECT_EQ(productEditor().delayZoom().delayScale(), expected.delayScale());
+    EXPECT_EQ(productEditor().delayZoom().barFraction(), expected.barFraction());
 }
 
 TEST(EditorNotificationMarks, TagsOutsideTheSetAreIgnoredAndATakeClearsTheMarks)
