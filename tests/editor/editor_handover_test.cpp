@@ -153,11 +153,11 @@ TEST_F(EditorHandover, TheWindowsDelayRangeFollowsAZoomChangedWhileClosed)
 TEST(EditorNotificationMarks, TagsOutsideTheSetAreIgnoredAndATakeClearsTheMarks)
 {
     EditorNotifications marks;
-    for (const int32_t tag : {-1, kTagCount, kTagCount + 64, INT32_MIN, INT32_MAX})
+    for (const int32_t tag : {int32_t{-1}, int32_t{kTagCount}, int32_t{kTagCount + 64}, INT32_MIN, INT32_MAX})
         marks.markTag(tag);
     EXPECT_TRUE(marks.take().tags.none());
 
-    for (const int32_t tag : {0, 31, 32, kNumParams, kTagCount - 1})
+    for (const int32_t tag : {int32_t{0}, int32_t{31}, int32_t{32}, int32_t{kNumParams}, int32_t{kTagCount - 1}})
         marks.markTag(tag);
     const EditorUpdates taken = marks.take();
     EXPECT_EQ(taken.tags.count(), 5u);
