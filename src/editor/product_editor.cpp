@@ -190,7 +190,7 @@ void ZeqNimbarEditor::markPresetStripStale()
 {
     CPresetSystemEditor::markPresetStripStale();
     if (PresetRecord* records = store.presetStore())
-        pending.postPresetName(records[store.getCurrentPreset()].name);
+        pending.postPresetName(records[std::clamp(store.getCurrentPreset(), 0, kNumPresets - 1)].name);
 }
 
 void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
@@ -200,6 +200,7 @@ void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
         zoom.update(engineValue, services.getEngineValue(kDelayTimeMax), services.getEngineValue(kBarInTime));
 }
 
+// The tempo digits, the delay graphs and the LFO rate display come with the product's controls.
 void ZeqNimbarEditor::showTempo(float) {}
 
 void ZeqNimbarEditor::showDelayGraph() {}
