@@ -1,43 +1,49 @@
 // Changes the effect reports to its editor from any thread (host, audio, GUI). Nothing here
-// touches a control: the editor's idle, on the GUI thread, takes the pending work and applies it.
+// touches a control and nothing waits: marks are lock-free atomic bits and flags, and a preset
+// name travels as a whole text handed over by one pointer exchange. The editor's idle, on the
+// GUI thread, takes what is pending and applies it.
 #pragma once
 
 #include <atomic>
-#include <bitset>
 #include <cstdint>
 
+#include "editor_updates.h"
 #include "model/param_tag.h"
 
 class EditorNotifications {
 public:
+    EditorNotifications() = default;
+    // Frees a name that no idle took.
+    ~EditorNotifications();
+    EditorNotifications(const EditorNotifications&) = delete;
+    EditorNotifications& operator=(const EditorNotifications&) = delete;
 
-    void markTag(int32_t tag)
-    {
-        if (tag < 0 || tag >= kTagCount)
-            return;
-        words[tag / 64].fetch_or(uint64_t{1} << (tag % 64), std::memory_order_release);
-    }
+    // Any thread, the audio thread included: tags outside the set are ignored.
+    void markTag(int32_t tag);
+    void markTempoDisplay(float tempoValue);
+    void markDelayGraph() { delayGraphPending.store(true, std::memory_order_release); }
+    void markModFreqDisplay() { modFreqPending.store(true, std::memory_order_release); }
+    void markControllerActivity(uint32_t tick) { controllerTick.store(tick, std::memory_order_relaxed); }
+    uint32_t lastControllerTick() const { return controllerTick.load(std::memory_order_relaxed); }
 
-    // The tags marked since the last call, cleared as they are taken.
-    std::bitset<kTagCount> takeDirtyTags()
-    {
-        std::bitset<kTagCount> taken;
-        for (int w = 0; w < kWords; ++w) {
-            const uint64_t bits = words[w].exchange(0, std::memory_order_acq_rel);
-            for (int b = 0; b < 64 && w * 64 + b < kTagCount; ++b) {
-                if (bits & (uint64_t{1} << b))
-                    taken.set(static_cast<size_t>(w * 64 + b));
-            }
-        }
-        return taken;
-    }
+    // Host and GUI threads only (it allocates the copy): the newest name replaces one not yet
+    // taken. At most 24 characters are kept; null is ignored.
+    void postPresetName(const char* name);
 
-    std::atomic<float> tempoDisplayValue{-1.0f};  // the last tempo to show; -1 when none is pending
-    std::atomic<bool> delayGraphPending{false};
-    std::atomic<bool> modFreqDisplayPending{false};
-    std::atomic<uint32_t> lastControllerTick{0};
+    // GUI thread: everything marked since the last take, cleared as it is taken.
+    EditorUpdates take();
 
 private:
-    static constexpr int kWords = (kTagCount + 63) / 64;
-    std::atomic<uint64_t> words[kWords] = {};
+    static constexpr int kWords = (kTagCount + 31) / 32;
+    static_assert(std::atomic<uint32_t>::is_always_lock_free && std::atomic<bool>::is_always_lock_free &&
+                      std::atomic<float>::is_always_lock_free && std::atomic<char*>::is_always_lock_free,
+                  "the audio thread's marks must never wait");
+
+    std::atomic<uint32_t> words[kWords] = {};
+    std::atomic<float> tempoValue{0.0f};
+    std::atomic<bool> tempoPending{false};
+    std::atomic<bool> delayGraphPending{false};
+    std::atomic<bool> modFreqPending{false};
+    std::atomic<uint32_t> controllerTick{0};
+    std::atomic<char*> pendingName{nullptr};
 };

@@ -1,5 +1,9 @@
 #include "product_editor.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "edit_state_frame.h"
 #include "gui/core/ccontrol.h"
 #include "gui/image/cbitmap.h"
@@ -51,10 +55,59 @@ bool ZeqNimbarEditor::open(void* parentWindow)
     if (!background)
         background = new CBitmap(CResourceDescription(kBackgroundId));
     frame->setBackground(background);
+    showAllValues();
     // The strip's own open; the window stands whatever it answers.
     CPresetSystemEditor::open(parentWindow);
     setKnobMode(kLinearMode);
     return true;
+}
+
+void ZeqNimbarEditor::idle()
+{
+    CPresetSystemEditor::idle();
+    if (frame)
+        applyPendingUpdates();
+}
+
+void ZeqNimbarEditor::showAllValues()
+{
+    // Dropped before reading, so a change racing this open is marked again and shown by the idle.
+    pending.take();
+    for (int32_t tag = 0; tag < kAllParams; ++tag)
+        applier->showEngineValue(tag, services.getEngineValue(tag));
+    applier->showTempo(services.getEngineValue(kCurrentTempo));
+    applier->showDelayGraph();
+    applier->showModFreq();
+    std::fill(std::begin(polledValues), std::end(polledValues), 0.0f);
+}
+
+void ZeqNimbarEditor::applyPendingUpdates()
+{
+    EditorUpdates updates = pending.take();
+    pollEngineChanges(updates);
+    for (int32_t tag = 0; tag < kTagCount; ++tag) {
+        if (updates.tags.test(static_cast<size_t>(tag)))
+            applier->showEngineValue(tag, services.getEngineValue(tag));
+    }
+    if (updates.tempoDisplay)
+        applier->showTempo(*updates.tempoDisplay);
+    if (updates.delayGraph)
+        applier->showDelayGraph();
+    if (updates.modFreqDisplay)
+        applier->showModFreq();
+    if (updates.presetName)
+        applier->showPresetName(updates.presetName->c_str());
+}
+
+void ZeqNimbarEditor::pollEngineChanges(EditorUpdates& updates)
+{
+    for (size_t i = 0; i < std::size(kPolledTags); ++i) {
+        const float now = services.getEngineValue(kPolledTags[i]);
+        // Compared bit for bit, so a NaN does not count as a change on every pass.
+        if (std::memcmp(&now, &polledValues[i], sizeof now) != 0)
+            updates.tags.set(static_cast<size_t>(kPolledTags[i]));
+        polledValues[i] = now;
+    }
 }
 
 void ZeqNimbarEditor::close()
@@ -110,22 +163,54 @@ void ZeqNimbarEditor::setParameter(int32_t tag, float)
 
 void ZeqNimbarEditor::setTempoDisplay(float tempoValue)
 {
-    pending.tempoDisplayValue.store(tempoValue, std::memory_order_release);
+    pending.markTempoDisplay(tempoValue);
 }
 
 void ZeqNimbarEditor::updateDelayGraph()
 {
-    pending.delayGraphPending.store(true, std::memory_order_release);
+    pending.markDelayGraph();
 }
 
 void ZeqNimbarEditor::updateModFreqDisplay()
 {
-    pending.modFreqDisplayPending.store(true, std::memory_order_release);
+    pending.markModFreqDisplay();
 }
 
 void ZeqNimbarEditor::markMidiActivity()
 {
-    pending.lastControllerTick.store(platform::services().clock->tickCountMs(), std::memory_order_relaxed);
+    pending.markControllerActivity(platform::services().clock->tickCountMs());
+}
+
+void ZeqNimbarEditor::setPresetNameDisplay(const char* name)
+{
+    pending.postPresetName(name);
+}
+
+void ZeqNimbarEditor::markPresetStripStale()
+{
+    CPresetSystemEditor::markPresetStripStale();
+    if (PresetRecord* records = store.presetStore())
+        pending.postPresetName(records[std::clamp(store.getCurrentPreset(), 0, kNumPresets - 1)].name);
+}
+
+void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
+{
+    // The product's controls take their values here once the window has them.
+    if (tag == kZoomDelay)
+        zoom.update(engineValue, services.getEngineValue(kDelayTimeMax), services.getEngineValue(kBarInTime));
+}
+
+// The tempo digits, the delay graphs and the LFO rate display come with the product's controls.
+void ZeqNimbarEditor::showTempo(float) {}
+
+void ZeqNimbarEditor::showDelayGraph() {}
+
+void ZeqNimbarEditor::showModFreq() {}
+
+void ZeqNimbarEditor::showPresetName(const char* name)
+{
+    // The strip's own display, now on the GUI thread.
+    CPresetSystemEditor::setPresetNameDisplay(name);
 }
 
 int32_t ZeqNimbarEditor::getParameterUnderEdit() const

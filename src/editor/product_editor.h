@@ -1,6 +1,7 @@
 // The effect's editor object. It lives as long as the effect; its window only between
 // the host's open and close requests. The effect's notifications may come from any thread
-// and only record what the idle has to bring up to date.
+// and only record what the idle has to bring up to date: no control is touched off the GUI
+// thread, and the audio thread never waits on the editor.
 #pragma once
 
 #include <atomic>
@@ -9,20 +10,20 @@
 
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
+#include "delay_zoom.h"
 #include "editor_notifications.h"
+#include "editor_update_applier.h"
 #include "model/param_tag.h"
 #include "preset_system_editor.h"
 
 class CBitmap;
 class NewFrame;
 
-class ZeqNimbarEditor : public CPresetSystemEditor, public EditorForEffect {
+class ZeqNimbarEditor : public CPresetSystemEditor, public EditorForEffect, private EditorUpdateApplier {
 public:
     static constexpr int kWidth = 870;
     static constexpr int kHeight = 583;
     static constexpr int32_t kBackgroundId = 12100;
-    // No zoom range has this code: the idle refreshes its zoom display at its next pass.
-    static constexpr float kNoZoomShown = 19.0f;
 
     ZeqNimbarEditor(AudioEffect* effect, EffectForEditor& services);
     // A host may delete the effect with the window still open: it is closed first, so every
@@ -32,8 +33,12 @@ public:
     bool getRect(ERect** rect) override;
     // Builds the frame with its background inside the host's window; fails when the platform
     // cannot make a window there (on Linux, where the kit has no window system, always). The
-    // background is decoded at the first open and kept for the next ones.
+    // background is decoded at the first open and kept for the next ones. What was marked while
+    // the window was closed is dropped: the new window shows every value as the engine has it.
     bool open(void* parentWindow) override;
+    // After the preset strip's idle: applies what the other threads marked since the last pass,
+    // and what the engine changed by itself in the polled values.
+    void idle() override;
     // Releases the frame and every control in it; no edit stays open.
     void close() override;
     // After the preset strip: the strip's tags become the frame's last tag.
@@ -50,8 +55,13 @@ public:
     void setTempoDisplay(float tempoValue) override;
     void updateDelayGraph() override;
     void updateModFreqDisplay() override;
-    void invalidateZoomPoll() override { lastPolledZoom.store(kNoZoomShown, std::memory_order_relaxed); }
+    void invalidateZoomPoll() override { pending.markTag(kZoomDelay); }
     void markMidiActivity() override;
+    // Host threads: the name reaches the strip at the next idle.
+    void setPresetNameDisplay(const char* name) override;
+    // A load rewrote the store (on the loading thread, which may read the store): the current
+    // preset's name goes to the strip at the next idle.
+    void markPresetStripStale() override;
     // The parameter of the control being edited (its tag folded onto the parameter it stands for),
     // kNumParams when none is or the window is closed. Any thread: it never reads the frame, which
     // the GUI thread may be releasing meanwhile.
@@ -66,7 +76,10 @@ public:
 
     const char* versionText() const { return version; }
     EditorNotifications& notifications() { return pending; }
-    float polledZoom() const { return lastPolledZoom.load(std::memory_order_relaxed); }
+    // The delay range the window shows, as its last idle or open left it.
+    const DelayZoom& delayZoom() const { return zoom; }
+    // The idle hands its changes here instead of to the window (null: to the window again).
+    void setUpdateApplier(EditorUpdateApplier* observer) { applier = observer ? observer : this; }
 
 private:
     EffectForEditor& services;
@@ -74,7 +87,25 @@ private:
     char version[32] = {};
     CBitmap* background = nullptr;
     std::string midiSettingsFolder;
+    // EditorUpdateApplier: the window's side of the changes, on the GUI thread.
+    void showEngineValue(int32_t tag, float engineValue) override;
+    void showTempo(float tempoValue) override;
+    void showDelayGraph() override;
+    void showModFreq() override;
+    void showPresetName(const char* name) override;
+
+    // Every value from the engine, for a window that shows nothing yet.
+    void showAllValues();
+    void applyPendingUpdates();
+    // Marks the polled tags whose engine value moved since the last pass.
+    void pollEngineChanges(EditorUpdates& updates);
+
     EditorNotifications pending;
-    std::atomic<float> lastPolledZoom{kNoZoomShown};
+    EditorUpdateApplier* applier = this;
+    DelayZoom zoom;
+    // The engine changes tempo, LFO rate and delay range by itself (host tempo, note modes):
+    // the idle compares them with what it saw last. GUI thread only.
+    static constexpr int32_t kPolledTags[3] = {kFreqMod, kCurrentTempo, kZoomDelay};
+    float polledValues[3] = {};
     std::atomic<int32_t> parameterUnderEdit{kNumParams};
 };

@@ -21,11 +21,11 @@ protected:
         std::atomic_ref<uint8_t>(effect->getMidiMap()[controller]).store(parameter);
     }
     // Whether the editor was told of MIDI activity (and forgets it).
-    bool activityShown() { return editor().notifications().takeDirtyTags().test(kMIDIEvents); }
+    bool activityShown() { return editor().notifications().take().tags.test(kMIDIEvents); }
     uint32_t lastMidiTick() { return static_cast<uint32_t>(effect->getEngineValue(kMIDIEvents)); }
     uint32_t lastControllerTick()
     {
-        return editor().notifications().lastControllerTick.load(std::memory_order_relaxed);
+        return editor().notifications().lastControllerTick();
     }
 };
 

@@ -37,7 +37,7 @@ protected:
     bool learningEndedVisibly()
     {
         return effect->parameterModel().learnMode() == 0.0f && effect->parameterModel().learnedController() == 128 &&
-               editor().notifications().takeDirtyTags().test(kMIDILearnZeqNimbar);
+               editor().notifications().take().tags.test(kMIDILearnZeqNimbar);
     }
 };
 

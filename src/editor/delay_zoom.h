@@ -1,0 +1,25 @@
+// The span that the delay sliders and graphs show for a delay range: the factor that turns a tap
+// delay, given as a fraction of the whole buffer, into a fraction of that span.
+#pragma once
+
+#include <cstdint>
+
+class DelayZoom {
+public:
+    // No range has this code: nothing was shown yet.
+    static constexpr int8_t kNoRange = 19;
+
+    // From the engine's read-outs: the range code 0..18, the buffer share that the whole bars
+    // cover and how many whole bars fit in the buffer.
+    void update(float rangeCode, float wholeBarsShare, float barsInLine);
+
+    int8_t rangeCode() const { return code; }
+    // The buffer share of one bar.
+    float barFraction() const { return bar; }
+    float delayScale() const { return scale; }
+
+private:
+    int8_t code = kNoRange;
+    float bar = 0.0f;
+    float scale = 1.0f;
+};
