@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "controls/cnew_control_listener.h"
+#include "editor_link/effect_for_editor.h"
 #include "editor_link/preset_editor_for_effect.h"
 #include "gui/core/aeff_gui_editor.h"
 #include "gui/core/cnew_file_selector.h"
@@ -40,21 +41,31 @@ class CPresetSystemEditor : public AEffGUIEditor,
 public:
     static constexpr int kStripRectangleCount = 14;
 
-    // Remembers the process's current folder as the dialogs' folder; works on the effect's store.
-    // Reads nothing from the registry: the effect asks for loadDefaults once the object exists.
-    CPresetSystemEditor(AudioEffect* effect, persistence::PresetStoreAccess& store);
+    // Remembers the process's current folder as the dialogs' folder; works on the effect's store
+    // and asks texts (when given) for the hint line's sentences. Reads nothing from the registry:
+    // the effect asks for loadDefaults once the object exists.
+    CPresetSystemEditor(AudioEffect* effect, persistence::PresetStoreAccess& store, EffectForEditor* texts);
     // Writes the remembered folder and file names to the registry, whether or not a window was
     // ever open.
     ~CPresetSystemEditor() override;
 
+    // Builds the preset strip into the frame the product's open made, on top of its controls;
+    // false without a frame or without the hint line's pieces.
+    bool open(void* parentWindow) override;
     // Forgets the preset strip's controls, which the frame owns and releases; deletes nothing.
     void close() override;
     // The preset strip's reports (tags 429..454); other tags are the product's.
     void valueChanged(CControl* control) override;
+    // Brings the strip up to date after loads and renames, and lets the hint line follow the
+    // mouse: the hovered control's hint, blank for a while after it, then the maker's address.
+    void idle() override;
 
     persistence::PresetBlobCodec& presetCodec() override { return *this; }
-    // Shows a renamed preset while the window is open.
-    void setPresetNameDisplay(const char*) override {}
+    // The host renamed the program, maybe from another thread: the record already holds the name,
+    // which the strip's idle shows.
+    void setPresetNameDisplay(const char*) override { markPresetStripStale(); }
+    // Shows the name (at most 24 characters) in the strip and gives it to the current preset.
+    void renameCurrentPreset(const char* name);
     // Run once while the effect is built: the stored default bank, preset 0 selected, the stored
     // default preset into it, then the remembered paths.
     void loadDefaults() override;
@@ -111,6 +122,8 @@ public:
 
 protected:
     persistence::PresetStoreAccess& store;
+    // Null for an editor without the product's texts: its hint line then shows empty hints.
+    EffectForEditor* hintTexts;
     persistence::RememberedPaths paths;
 
     // The preset strip's controls while the window is open, none while it is closed; the frame
@@ -145,6 +158,14 @@ protected:
 
 private:
     void forgetStripControls();
+    void addStripButtons();
+    // The rocker's and the menu's step onto a preset: shown, selected and named for the host.
+    void showSelectedPreset(int32_t index, const char* title);
+    // Gives the name to the current preset unless it already holds it: storing keeps only 23
+    // characters, so a full 24-character name would lose one merely by being browsed.
+    void nameCurrentPreset(const char* name);
+    void refreshPresetStrip();
+    void followMouseWithHint();
     // Runs a one-file dialog and remembers the chosen file's folder and name in fileName;
     // answers whether a file was chosen.
     bool chooseFile(CNewFileSelector::Style style, const char* title, const CFileExtension& extension,

@@ -19,7 +19,7 @@ constexpr const char* kMidiSettingsFolderValue = "CurrDirMIDISet";
 }  // namespace
 
 ZeqNimbarEditor::ZeqNimbarEditor(AudioEffect* owner, EffectForEditor& effectServices)
-    : CPresetSystemEditor(owner, effectServices.presetStoreAccess()),
+    : CPresetSystemEditor(owner, effectServices.presetStoreAccess(), &effectServices),
       services(effectServices),
       midiSettingsFolder(platform::currentDirectory())
 {

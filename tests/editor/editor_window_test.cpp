@@ -67,7 +67,8 @@ TEST_F(EditorWindow, OpeningAgainWithoutACloseLeavesOneWindow)
     frame()->beginEdit(24);
     ASSERT_TRUE(openWindow());
     EXPECT_EQ(productEditor().getParameterUnderEdit(), kNumParams);
-    EXPECT_EQ(frame()->getNbViews(), 0);
+    // The preset strip's sixteen controls, once.
+    EXPECT_EQ(frame()->getNbViews(), 16);
 }
 
 // A product control that counts its releases.

@@ -31,7 +31,8 @@ public:
     TestPresetEffect() : CPresetSystemEffect(nullptr)
     {
         setUniqueID(kUniqueID);
-        attachEditor(new TestPresetEditor(this, *this));  // binds itself as the editor; the base deletes it
+        // Binds itself as the editor; the base deletes it. Its hint line has no texts.
+        attachEditor(new TestPresetEditor(this, *this, nullptr));
     }
 
     void getParameterHint(int32_t, char* text) override { text[0] = 0; }

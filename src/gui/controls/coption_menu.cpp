@@ -46,18 +46,18 @@ CMenuItem* COptionMenu::addEntry(const char* title, int32_t index, int32_t itemF
 {
     if (title && std::strcmp(title, "-") == 0)
         return addSeparator(index);
-    auto* item = new CMenuItem(title, itemFlags);
-    if (index < 0 || index >= getNbEntries())
-        entries.push_back(item);
-    else
-        entries.insert(entries.begin() + index, item);
-    updateRange();
-    return item;
+    return addEntry(new CMenuItem(title, itemFlags), index);
 }
 
 CMenuItem* COptionMenu::addSeparator(int32_t index)
 {
-    auto* item = new CMenuItem("", CMenuItem::kSeparator);
+    return addEntry(new CMenuItem("", CMenuItem::kSeparator), index);
+}
+
+CMenuItem* COptionMenu::addEntry(CMenuItem* item, int32_t index)
+{
+    if (!item)
+        return nullptr;
     if (index < 0 || index >= getNbEntries())
         entries.push_back(item);
     else

@@ -18,6 +18,8 @@ public:
 
     // index -1 (or past the end) appends.
     CMenuItem* addEntry(const char* title, int32_t index = -1, int32_t itemFlags = CMenuItem::kNoFlags);
+    // Takes over the caller's reference; the item stays as made, so a title "-" is an entry here.
+    CMenuItem* addEntry(CMenuItem* item, int32_t index = -1);
     CMenuItem* addSeparator(int32_t index = -1);
     bool removeEntry(int32_t index);
     bool removeAllEntry();

@@ -28,6 +28,7 @@ public:
     CMessageResult notify(CBaseObject* sender, const char* message) override;
 
     float getRestValue() const { return (getMax() - getMin()) * 0.5f + getMin(); }
+    CCoord getHeightOfOneImage() const { return heightOfOneImage; }
 
     CLASS_METHODS(CRockerSwitch, CControl)
 

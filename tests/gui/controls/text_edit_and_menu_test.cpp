@@ -111,6 +111,19 @@ TEST_F(OptionMenuTest, ADashBecomesASeparatorThatCurrentPositionsSkip)
     EXPECT_FALSE(menu->setCurrent(2, false));
 }
 
+TEST_F(OptionMenuTest, AnItemAddedAsMadeKeepsADashTitleAsAnEntry)
+{
+    menu->addEntry(new CMenuItem("First"));
+    menu->addEntry(new CMenuItem("-"));
+    menu->addEntry(new CMenuItem("Between"), 1);
+    EXPECT_FALSE(menu->getEntry(2)->isSeparator());
+    EXPECT_TRUE(menu->setCurrent(2, false));
+    EXPECT_STREQ(menu->getCurrent()->getTitle(), "-");
+    EXPECT_STREQ(menu->getEntry(1)->getTitle(), "Between");
+    EXPECT_EQ(menu->getMax(), 2.0f);
+    EXPECT_EQ(menu->addEntry(static_cast<CMenuItem*>(nullptr)), nullptr);
+}
+
 TEST_F(OptionMenuTest, AChoiceBecomesTheValueAndIsReportedInsideABracket)
 {
     for (const char* title : {"A", "B", "C"})
