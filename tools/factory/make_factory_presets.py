@@ -75,6 +75,10 @@ NAMES = (
 assert len(NAMES) == 259 and NAMES[180] == "PF00-Mz-304-H3-4-5-6-FB6" and NAMES[199].startswith("PJ00")
 
 
+# Rows whose values are given, not designed: "*init", its copies and the four "*init" uses.
+FIXED_ROWS = frozenset([0, 1, 2, 3, 4, 5] + list(range(144, 152)))
+
+
 def fixed_row(name, changes):
     p = Preset(name)
     for param, value in changes.items():
