@@ -33,7 +33,7 @@ def make_probe(host, folder):
 
 def render_bank(host, plugin, presets, measure, jobs=None):
     """Renders the probe through each preset and yields (preset, measure(preset, probe, output))
-    in order of the presets. The renders mostly wait on the plug-in's pause after a selection, so more of
+    in order of the presets; only the measures are kept, never the renders. The renders mostly wait on the plug-in's pause after a selection, so more of
     them run at once than there are processors."""
     jobs = jobs or 2 * (os.cpu_count() or 1)
     with tempfile.TemporaryDirectory(prefix="zeq-bank-") as folder:

@@ -18,7 +18,8 @@ def write(path, left, right, rate=44100):
 
 def read(path):
     """Returns (left, right, rate) as float32 arrays; mono files give the same channel twice."""
-    blob = open(path, "rb").read()
+    with open(path, "rb") as f:
+        blob = f.read()
     if blob[:4] != b"RIFF" or blob[8:12] != b"WAVE":
         raise ValueError(f"{path}: not a WAV file")
     at, fmt, samples = 12, None, None

@@ -60,8 +60,15 @@ def main():
     def measure(index, probe, output):
         return sound_checks.measure(probe, output, rows[index])
 
-    for index, m in bank_render.render_bank(args.host, args.plugin, args.presets, measure, args.jobs):
+    # Rows equal to an earlier one (the copies of "*init" and two variations) sound the same.
+    first_of = {}
+    for index in args.presets:
+        first_of.setdefault(tuple(rows[index].v), index)
+    heard = dict(bank_render.render_bank(args.host, args.plugin, sorted(set(first_of.values())),
+                                         measure, args.jobs))
+    for index in args.presets:
         row = rows[index]
+        m = heard[first_of[tuple(row.v)]]
         faults = [] if index in FIXED_ROWS else sound_checks.row_faults(row, m, promises(row.name))
         failed += bool(faults)
         loudness_by_row[index] = m.loudness_lu
