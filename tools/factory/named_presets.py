@@ -1,6 +1,11 @@
 """Recipes for the named sounds (rows 6..143), keyed on their names. Each recipe starts from the
 "*init" values and says, in musical units, what the name promises: delay layout, timing mode,
-filters, modulation, feedback and reverb. The closing comment of each group sums up its idea."""
+filters, modulation, feedback and reverb. The closing comment of each group sums up its idea.
+
+Levels: levels(mix) keeps the dry at unity whatever the mix, and out_db is the trim that puts the
+preset at the loudness of bypass on the demo signal, as listen_to_bank.py measured it. Where a
+resonance or a comb would take a -12 dBFS tone past -3 dBFS, the recipe lowers the wet (mix, tap
+gain, loop gain or resonance) before it trims."""
 
 from preset_model import Preset
 
