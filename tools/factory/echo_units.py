@@ -10,7 +10,7 @@ their last head, and some own feedback for the drum's swell.
 
 A variation number k steps, on fixed grids: the tape speed (head spacing), the intensity (loop
 gain, capped so the repeats die away within the tail the render test allows), the tone, the wow
-depth, the heads' drive and the unit's reverb."""
+depth, the heads' drive and the unit's reverb. The mix is 40 % wet with the dry at unity."""
 
 import math
 import re
@@ -21,14 +21,24 @@ from table_rules import INPUT_S, TAIL_LIMIT, TAIL_START_S
 CODED_NAME = re.compile(r"^([PC])([A-Z])(\d\d)-(Binson|VOX-LT|Mz-304|Roland301|Mz-Em1|Mz-Em2)"
                         r"(?:-H([\d-]+))?(?:-FB(\d?))?$")
 
-# spacing ms, tone Hz, tape drive, wow (Hz, wave, octaves), reverb (kind, refined) or None
+# Each unit keeps its head spacing (ms) and has a level trim (dB, so its presets sit at the
+# loudness of bypass with the dry at unity); the rest is its character: tone (Hz, the loop's low-pass;
+# the heads' opens 30 % above it), heads (drive of every playback head, None for clean heads),
+# drive (the loop's tape drive), wow (Hz, wave, octaves of tone movement) and reverb (kind,
+# refined) or None.
+#   Binson     drum echo: no tape, so almost no wow; soft, round, mid-bright
+#   VOX-LT     small portable: bright and thin, a quick, light flutter
+#   Mz-304     the studio classic: warm, moderately driven, a steady wow
+#   Roland301  chorus echo: open top, deep and fast wow that reads as chorus
+#   Mz-Em1     old valve unit: dark, heavily saturated, a slow seasick wow
+#   Mz-Em2     late hi-fi unit: clean heads, wide open, barely any wow
 UNITS = {
-    "Binson":    dict(spacing=80, tone=3500, drive=0.65, wow=(0.4, "sine", 0.2), reverb=None),
-    "VOX-LT":    dict(spacing=60, tone=5500, drive=0.6, wow=(0.7, "triangle", 0.3), reverb=("plate", False)),
-    "Mz-304":    dict(spacing=70, tone=3200, drive=0.7, wow=(0.5, "sine", 0.3), reverb=("spring", False)),
-    "Roland301": dict(spacing=65, tone=4000, drive=0.6, wow=(0.8, "sine", 0.5), reverb=("spring", True)),
-    "Mz-Em1":    dict(spacing=95, tone=2600, drive=0.75, wow=(0.35, "sine", 0.25), reverb=None),
-    "Mz-Em2":    dict(spacing=115, tone=4500, drive=0.65, wow=(0.45, "triangle", 0.3), reverb=("plate", True)),
+    "Binson":    dict(spacing=80, trim=-0.5, tone=4500, heads=0.55, drive=0.6, wow=(0.25, "sine", 0.1), reverb=None),
+    "VOX-LT":    dict(spacing=60, trim=-1, tone=8000, heads=None, drive=0.55, wow=(0.9, "triangle", 0.35), reverb=("plate", False)),
+    "Mz-304":    dict(spacing=70, trim=-0.5, tone=3600, heads=0.65, drive=0.7, wow=(0.5, "sine", 0.4), reverb=("spring", False)),
+    "Roland301": dict(spacing=65, trim=-0.5, tone=5500, heads=None, drive=0.6, wow=(1.5, "sine", 0.9), reverb=("spring", True)),
+    "Mz-Em1":    dict(spacing=95, trim=-0.5, tone=2200, heads=0.8, drive=0.85, wow=(0.3, "sine", 0.7), reverb=None),
+    "Mz-Em2":    dict(spacing=115, trim=-1, tone=10000, heads=None, drive=0.5, wow=(0.45, "triangle", 0.15), reverb=("plate", True)),
 }
 
 SPEED_STEPS = [1.0, 0.85, 1.2, 0.7, 1.4]        # k % 5
@@ -57,7 +67,7 @@ def build_unit(name):
     coded = parse(name)
     unit = UNITS[coded["unit"]]
     k = coded["k"]
-    p = Preset(name).time(2).levels(mix=0.4)
+    p = Preset(name).time(2).levels(mix=0.4, out_db=unit["trim"])
     p.taps_off()
 
     heads = coded["heads"] or ([1, 2, 3, 4] if coded["base"] else [2, 3, 4])  # the drum's four heads
@@ -74,8 +84,8 @@ def build_unit(name):
         pan = 0.5 + side * min(0.35, 0.1 + 0.05 * len(heads))
         p.tap(h, spacing * h, db=-1.5 - 0.75 * len(heads), pan=pan)
         p.filt(h, "lp", tone * 1.3, reso=0.1, lfo=wow, neg=i % 2 == 1)
-        if k % 3 == 1:
-            p.drive(h, unit["drive"] + 0.1)
+        if unit["heads"] is not None or k % 3 == 1:
+            p.drive(h, (unit["heads"] or unit["drive"]) + (0.1 if k % 3 == 1 else 0.0))
     if fb_head not in heads:
         p.tap(fb_head, spacing * fb_head, on=False)  # feeds the loop, not heard
 

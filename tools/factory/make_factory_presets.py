@@ -8,6 +8,11 @@ named_presets.py, rows 152..258 from the echo units of echo_units.py. Before wri
 are checked against every rule the table follows (table_rules.py) and each feedback loop is
 checked to die away within the render test's tail.
 
+What the rows sound like is checked on the built plug-in: listen_to_bank.py plays a probe
+through every preset with zeqhost and judges tone peaks, loudness against bypass, ping-pong
+sides and modulation (a CTest labelled render runs it). After changing a recipe: write the
+table, build, run listen_to_bank.py, and trim the recipe's out_db by what it reports.
+
 Usage: make_factory_presets.py [--output FILE] [--check]
   --check  compares FILE with what would be written and exits 1 when they differ."""
 
@@ -73,6 +78,10 @@ NAMES = (
     + [f"CU{k:02d}-Mz-Em2-H3-4-FB4" for k in range(1, 10)]
 )
 assert len(NAMES) == 259 and NAMES[180] == "PF00-Mz-304-H3-4-5-6-FB6" and NAMES[199].startswith("PJ00")
+
+
+# Rows whose values are given, not designed: "*init", its copies and the four "*init" uses.
+FIXED_ROWS = frozenset([0, 1, 2, 3, 4, 5] + list(range(144, 152)))
 
 
 def fixed_row(name, changes):

@@ -177,8 +177,11 @@ class Preset:
 
     # -- master section
     def levels(self, mix=0.5, out_db=0.0, in_db=0.0):
+        """The mix takes 1 - mix of the dry signal away; the output gain gives it back, so the
+        dry passes at unity and switching the effect on keeps a track's loudness. out_db trims
+        from there (the render checks hold every preset within 2 LU of bypass)."""
         self["kOutputMix"] = mix
-        self["kOutputGain"] = gain_value(out_db)
+        self["kOutputGain"] = gain_value(out_db - 20.0 * math.log10(1.0 - mix))
         self["kInputGain"] = gain_value(in_db)
         return self
 
