@@ -95,45 +95,92 @@ struct Modulation {
     float envelope;
 };
 
+inline bool sameBits(Vec4 a, Vec4 b)
+{
+    const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(a.v), _mm_castps_si128(b.v));
+    return _mm_movemask_epi8(same) == 0xffff;
+}
+
 // Whether now moves at all when glided toward target: all lanes bit for bit unchanged.
 inline bool atRest(const float* now, const float* target, Vec4 pole, Vec4 gain)
 {
     const Vec4 current = Vec4::load(now);
-    const Vec4 next = smoothToward(current, Vec4::load(target), pole, gain);
-    const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(next.v), _mm_castps_si128(current.v));
-    return _mm_movemask_epi8(same) == 0xffff;
+    return sameBits(smoothToward(current, Vec4::load(target), pole, gain), current);
 }
 
 // Per block: whether every gain glide (tap gains, filter gains G and H, balances) of the taps
 // that run sits at its resting value, so it stays there all block and the filter terms are
-// fixed; the terms then, per vector of taps.
+// fixed; the terms then, per vector of taps. And whether every cutoff rests too: no modulation
+// reaches it and its glide has arrived, so K stays put and, with the terms, the coefficients.
 template <class V>
-struct SteadyGains {
+struct RestingTaps {
     static constexpr int kLanes = sizeof(V) / sizeof(float);
     bool steady = true;
+    bool fixed = false;
     FilterTerms<V> terms[kTapCount / kLanes];
+    BiquadCoefficients<V> coefficients[kTapCount / kLanes];
 
     // The resting terms of the taps from base on, or null while the gains glide.
     const FilterTerms<V>* restingTerms(int base) const { return steady ? &terms[base / kLanes] : nullptr; }
+    // Their coefficients, or null while a cutoff or a gain moves.
+    const BiquadCoefficients<V>* fixedCoefficients(int base) const
+    {
+        return fixed ? &coefficients[base / kLanes] : nullptr;
+    }
 };
 
-template <class V>
-SteadyGains<V> steadyGainsOf(const AudioState& s, const BlockTargets& t, int taps)
+// Whether the modulation leaves every cutoff of the taps that run at its base value all block:
+// with the LFO off both its outputs and the envelope are 0, and a tap without depth ignores them;
+// either way the factor 1 + depth x modulation is exactly 1, as the modulations are finite.
+inline bool cutoffsUnmodulated(const BlockTargets& t, int taps)
 {
+    if (!(t.lfoWave >= kWaveSine && t.lfoWave <= kWaveRandom))
+        return true;
+    for (int tap = 0; tap < taps; ++tap) {
+        if (t.lfoDepth[tap] != 0.0f || t.envDepth[tap] != 0.0f)
+            return false;
+    }
+    return true;
+}
+
+// The cutoffs as the frame loop moves them with the modulation factor 1 (entry kOctaveTableCentre
+// of the octave table), for four taps from base.
+inline Vec4 restingCutoffStep(const AudioState& s, const BlockTargets& t, const FixedTables& tables, int base)
+{
+    const Vec4 target = Vec4::load(t.cutoff + base) * Vec4::splat(tables.octave[kOctaveTableCentre]);
+    return clamp(smoothToward(Vec4::load(s.cutoffNow + base), target, Vec4::load(s.fastSmoothPole),
+                              Vec4::load(s.fastSmoothGain)),
+                 Vec4::splat(20.0f), Vec4::splat(20000.0f));
+}
+
+template <class V>
+RestingTaps<V> restingTapsOf(const TapChainBlock& b, int taps)
+{
+    const AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
     const Vec4 pole = Vec4::load(s.smoothPole);
     const Vec4 gain = Vec4::load(s.smoothGain);
-    SteadyGains<V> result;
+    RestingTaps<V> result;
+    bool cutoffsRest = cutoffsUnmodulated(t, taps);
     for (int base = 0; base < taps; base += 4) {
         result.steady = result.steady && atRest(s.tapGainsNow + base, t.tapGains + base, pole, gain) &&
                         atRest(s.filterGainNow + base, t.filterGain + base, pole, gain) &&
                         atRest(s.filterRootGainNow + base, t.rootGain + base, pole, gain) &&
                         atRest(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain) &&
                         atRest(s.balanceRightNow + base, t.balanceRight + base, pole, gain);
+        cutoffsRest = cutoffsRest && sameBits(restingCutoffStep(s, t, b.tables, base), Vec4::load(s.cutoffNow + base));
     }
-    if (result.steady) {
-        for (int base = 0; base < taps; base += SteadyGains<V>::kLanes)
-            result.terms[base / SteadyGains<V>::kLanes] =
-                filterTerms(t.design, base, V::load(s.filterGainNow + base), V::load(s.filterRootGainNow + base));
+    if (!result.steady)
+        return result;
+    for (int base = 0; base < taps; base += RestingTaps<V>::kLanes)
+        result.terms[base / RestingTaps<V>::kLanes] =
+            filterTerms(t.design, base, V::load(s.filterGainNow + base), V::load(s.filterRootGainNow + base));
+    result.fixed = cutoffsRest;
+    if (result.fixed) {
+        for (int base = 0; base < taps; base += RestingTaps<V>::kLanes) {
+            const V k = lookup(b.buffers.tanTable(), V::load(s.cutoffNow + base) * V::splat(kCoefficientTableScale));
+            result.coefficients[base / RestingTaps<V>::kLanes] = designBiquads(result.terms[base / RestingTaps<V>::kLanes], k);
+        }
     }
     return result;
 }
@@ -166,13 +213,14 @@ struct TapReads {
 
 // One sample of the taps from base on (four or eight, as V holds) from their reads to their share
 // of the bus and the reverb send.
-template <TapRoutine routine, class V>
+// With fixedFilters the block's RestingTaps hold the coefficients.
+template <TapRoutine routine, bool fixedFilters, class V>
 [[gnu::always_inline]] inline void runTaps(TapChainBlock& b, int base, const Modulation& mod, bool fadeMoving,
-                                           const TapReads<V>& raw, const FilterTerms<V>* restingTerms,
-                                           TapSums<V>& sums)
+                                           const TapReads<V>& raw, const RestingTaps<V>& rest, TapSums<V>& sums)
 {
     AudioState& s = b.state;
     const BlockTargets& t = b.targets;
+    const FilterTerms<V>* const restingTerms = rest.restingTerms(base);
     const bool steady = restingTerms != nullptr;
     const V one = V::splat(1.0f);
     // The rate's coefficients hold one value in every lane.
@@ -198,17 +246,6 @@ template <TapRoutine routine, class V>
     const V left = readLeft * gainsNow;
     const V right = readRight * gainsNow;
 
-    // Cutoff: the base cutoff moved by up to three octaves either way.
-    const V lfo1 = V::splat(mod.lfo1);
-    const V lfo = lfo1 + V::load(t.lfoSecond + base) * (V::splat(mod.lfo2) - lfo1);
-    const V depth = one + V::load(t.lfoDepth + base) * lfo + V::load(t.envDepth + base) * V::splat(mod.envelope);
-    const V octaves = clamp(depth, V::zero(), V::splat(2.0f)) * V::splat(float(kOctaveTableCentre));
-    const V cutoffTarget = V::load(t.cutoff + base) * lookup(b.tables.octave.data(), octaves);
-    const V cutoffNow = clamp(smoothToward(V::load(s.cutoffNow + base), cutoffTarget, V::splat(s.fastSmoothPole[0]),
-                                           V::splat(s.fastSmoothGain[0])),
-                              V::splat(20.0f), V::splat(20000.0f));
-    cutoffNow.store(s.cutoffNow + base);
-
     const V g = glide(s.filterGainNow + base, t.filterGain + base, pole, gain, steady);
     const V h = glide(s.filterRootGainNow + base, t.rootGain + base, pole, gain, steady);
     const V balanceLeft = glide(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain, steady);
@@ -227,8 +264,24 @@ template <TapRoutine routine, class V>
     xLeft = preDry * xLeft + preWet * saturate(xLeft, curve);
     xRight = preDry * xRight + preWet * saturate(xRight, curve);
 
-    const V k = lookup(b.buffers.tanTable(), cutoffNow * V::splat(kCoefficientTableScale));
-    const BiquadCoefficients<V> c = designBiquads(steady ? *restingTerms : filterTerms(t.design, base, g, h), k);
+    BiquadCoefficients<V> c;
+    if constexpr (fixedFilters) {
+        c = *rest.fixedCoefficients(base);
+    } else {
+        // Cutoff: the base cutoff moved by up to three octaves either way.
+        const V lfo1 = V::splat(mod.lfo1);
+        const V lfo = lfo1 + V::load(t.lfoSecond + base) * (V::splat(mod.lfo2) - lfo1);
+        const V depth =
+            one + V::load(t.lfoDepth + base) * lfo + V::load(t.envDepth + base) * V::splat(mod.envelope);
+        const V octaves = clamp(depth, V::zero(), V::splat(2.0f)) * V::splat(float(kOctaveTableCentre));
+        const V cutoffTarget = V::load(t.cutoff + base) * lookup(b.tables.octave.data(), octaves);
+        const V cutoffNow = clamp(smoothToward(V::load(s.cutoffNow + base), cutoffTarget,
+                                               V::splat(s.fastSmoothPole[0]), V::splat(s.fastSmoothGain[0])),
+                                  V::splat(20.0f), V::splat(20000.0f));
+        cutoffNow.store(s.cutoffNow + base);
+        const V k = lookup(b.buffers.tanTable(), cutoffNow * V::splat(kCoefficientTableScale));
+        c = designBiquads(steady ? *restingTerms : filterTerms(t.design, base, g, h), k);
+    }
     const V wet = V::load(t.filterWet + base);
     const V dry = V::load(t.filterDry + base);
     V outLeft = wet * runBiquad(c, s.filterLeft, base, xLeft) + dry * xLeft;
@@ -306,8 +359,14 @@ inline float limitBus(float x)
     return x < -kTapOutputLimit ? -kTapOutputLimit : (x > kTapOutputLimit ? kTapOutputLimit : x);
 }
 
+// The taps that a routine runs, as one or two vectors.
 template <TapRoutine routine>
-void runFrames(TapChainBlock& b)
+constexpr int kRoutineTaps = routine == TapRoutine::kFourTaps ? 4 : kTapCount;
+template <TapRoutine routine>
+using RoutineLanes = std::conditional_t<kRoutineTaps<routine> == 4, Vec4, TapLanes>;
+
+template <TapRoutine routine, bool fixedFilters>
+void runFrames(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest)
 {
     AudioState& s = b.state;
     const BlockTargets& t = b.targets;
@@ -322,10 +381,9 @@ void runFrames(TapChainBlock& b)
                                             Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
 
     // Four taps run as one Vec4; eight as two Vec4 or one Vec8.
-    constexpr int taps = routine == TapRoutine::kFourTaps ? 4 : kTapCount;
-    using Lanes = std::conditional_t<taps == 4, Vec4, TapLanes>;
+    constexpr int taps = kRoutineTaps<routine>;
+    using Lanes = RoutineLanes<routine>;
     constexpr int lanes = sizeof(Lanes) / sizeof(float);
-    const SteadyGains<Lanes> rest = steadyGainsOf<Lanes>(s, t, taps);
 
     for (int32_t n = 0; n < b.frames; ++n) {
         if (s.fadeCounter < INT32_MAX)
@@ -434,13 +492,13 @@ void runFrames(TapChainBlock& b)
         }
         TapSums<Lanes> sums;
         if constexpr (lanes == 8) {
-            runTaps<routine, Lanes>(b, 0, mod, fadeMoving,
+            runTaps<routine, fixedFilters, Lanes>(b, 0, mod, fadeMoving,
                                     {Lanes::halves(readLowerLeft, readUpperLeft), Lanes::halves(readLowerRight, readUpperRight)},
-                                    rest.restingTerms(0), sums);
+                                    rest, sums);
         } else {
-            runTaps<routine, Lanes>(b, 0, mod, fadeMoving, {readLowerLeft, readLowerRight}, rest.restingTerms(0), sums);
+            runTaps<routine, fixedFilters, Lanes>(b, 0, mod, fadeMoving, {readLowerLeft, readLowerRight}, rest, sums);
             if constexpr (taps == 8)
-                runTaps<routine, Lanes>(b, 4, mod, fadeMoving, {readUpperLeft, readUpperRight}, rest.restingTerms(4), sums);
+                runTaps<routine, fixedFilters, Lanes>(b, 4, mod, fadeMoving, {readUpperLeft, readUpperRight}, rest, sums);
         }
         const Vec4 laneSums[4] = {fourLanes(sums.busLeft), fourLanes(sums.busRight), fourLanes(sums.sendLeft),
                                   fourLanes(sums.sendRight)};
@@ -477,6 +535,16 @@ void runFrames(TapChainBlock& b)
     }
 }
 
+template <TapRoutine routine>
+void runRoutine(TapChainBlock& b)
+{
+    const RestingTaps<RoutineLanes<routine>> rest = restingTapsOf<RoutineLanes<routine>>(b, kRoutineTaps<routine>);
+    if (rest.fixed)
+        runFrames<routine, true>(b, rest);
+    else
+        runFrames<routine, false>(b, rest);
+}
+
 }  // namespace
 
 #if defined(ZEQ_TAP_CHAIN_AVX)
@@ -487,13 +555,13 @@ void runTapChain(TapRoutine routine, TapChainBlock& block)
 {
     switch (routine) {
     case TapRoutine::kFourTaps:
-        runFrames<TapRoutine::kFourTaps>(block);
+        runRoutine<TapRoutine::kFourTaps>(block);
         break;
     case TapRoutine::kEightTaps:
-        runFrames<TapRoutine::kEightTaps>(block);
+        runRoutine<TapRoutine::kEightTaps>(block);
         break;
     case TapRoutine::kMultiFeedback:
-        runFrames<TapRoutine::kMultiFeedback>(block);
+        runRoutine<TapRoutine::kMultiFeedback>(block);
         break;
     }
 }
