@@ -26,7 +26,7 @@ struct TapChainBlock {
     const BlockTargets& targets;
     const EngineBuffers& buffers;
     const FixedTables& tables;
-    Reverb& reverb;  // inside beginBlock..endBlock
+    Reverb& reverb;  // inside beginBlock..endBlock while the block runs the reverb
     const float* const* inputs;
     float* const* outputs;
     int32_t frames;
