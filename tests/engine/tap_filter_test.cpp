@@ -234,14 +234,14 @@ TEST_F(CutoffModulation, TheEnvelopeMovesIt)
     EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGainAt4k(125.0), 1e-3);
 }
 
-// A filter whose cutoff and gains have come to rest keeps its coefficients from block to block;
-// whatever moves one of them afterwards must still reach it: the cutoff itself, the LFO or the
-// envelope on this one tap while the others rest, or the filter gain. Tap 1 alone runs the
-// four-tap routine, tap 6 the eight-tap one.
+// A filter whose cutoff and gains have come to rest keeps its coefficients from block to block,
+// and its design from its code and Q; whatever moves one of them afterwards must still reach it:
+// the cutoff itself, the LFO or the envelope on this one tap while the others rest, the filter
+// gain, Q or the type. Tap 1 alone runs the four-tap routine, tap 6 the eight-tap one.
 struct RestingFilterCase {
     const char* name;
     int tap;
-    enum Move { kCutoff, kLfo, kEnvelope, kFilterGain } move;
+    enum Move { kCutoff, kLfo, kEnvelope, kFilterGain, kQ, kType } move;
 };
 
 void PrintTo(const RestingFilterCase& c, std::ostream* out)
@@ -284,13 +284,24 @@ TEST_P(RestingFilter, StillFollowsWhatMovesIt)
         p.tapFilter.tapFilterGain.store(c.tap, 4.0f);
         p.tapFilter.tapFilterRootGain.store(c.tap, std::sqrt(8.0f));
         break;
+    case RestingFilterCase::kQ:
+        p.tapFilter.tapFilterQ.store(c.tap, 4.0f);
+        break;
+    case RestingFilterCase::kType:
+        p.tapFilter.tapFilterCode.store(c.tap, kFilterHighpass);
+        break;
     }
     rig.settle(c.move == RestingFilterCase::kFilterGain ? 2.0 : 0.2);
     const double after = toneGain(rig, peak ? 1000.0 : 4000.0);
 
+    const double k1000 = std::tan(kPi * 2000.0 / (2.0 * 44100.0));
     if (c.move == RestingFilterCase::kCutoff) {
         EXPECT_NEAR(before, lowpassGainAt4k(1000.0), 0.01);
         EXPECT_NEAR(after, lowpassGainAt4k(8000.0), 0.01);
+    } else if (c.move == RestingFilterCase::kQ) {
+        EXPECT_NEAR(after, magnitude(designFromTable(kFilterLowpass, k1000, 4.0, 1.0), 4000.0, 44100.0), 0.01);
+    } else if (c.move == RestingFilterCase::kType) {
+        EXPECT_NEAR(after, magnitude(designFromTable(kFilterHighpass, k1000, 0.70794576, 1.0), 4000.0, 44100.0), 0.01);
     } else if (peak) {
         EXPECT_NEAR(before, 1.0, 0.01);
         EXPECT_NEAR(after, 4.0, 0.05);
@@ -309,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RestingFilterCase{"EnvelopeOnTap1", 0, RestingFilterCase::kEnvelope},
                       RestingFilterCase{"EnvelopeOnTap6", 5, RestingFilterCase::kEnvelope},
                       RestingFilterCase{"GainOfTap1", 0, RestingFilterCase::kFilterGain},
-                      RestingFilterCase{"GainOfTap6", 5, RestingFilterCase::kFilterGain}),
+                      RestingFilterCase{"GainOfTap6", 5, RestingFilterCase::kFilterGain},
+                      RestingFilterCase{"QOfTap1", 0, RestingFilterCase::kQ},
+                      RestingFilterCase{"TypeOfTap6", 5, RestingFilterCase::kType}),
     [](const ::testing::TestParamInfo<RestingFilterCase>& info) { return std::string(info.param.name); });
 
 // The follower listens to its source: tap k's read reaches it when that tap's delay has passed,
