@@ -261,7 +261,9 @@ TEST_P(RestingFilter, StillFollowsWhatMovesIt)
     const bool peak = c.move == RestingFilterCase::kFilterGain;
     setTapFilter(p, c.tap, peak ? kFilterPeakBoost : kFilterLowpass, 1000.0f, 0.70794576f, 1.0f);
     rig.settle(1.0);
-    const double before = toneGain(rig, peak ? 1000.0 : 4000.0);
+    // Q shows at the cutoff, the rest above it.
+    const double probe = peak || c.move == RestingFilterCase::kQ ? 1000.0 : 4000.0;
+    const double before = toneGain(rig, probe);
 
     switch (c.move) {
     case RestingFilterCase::kCutoff:
@@ -292,14 +294,15 @@ TEST_P(RestingFilter, StillFollowsWhatMovesIt)
         break;
     }
     rig.settle(c.move == RestingFilterCase::kFilterGain ? 2.0 : 0.2);
-    const double after = toneGain(rig, peak ? 1000.0 : 4000.0);
+    const double after = toneGain(rig, probe);
 
     const double k1000 = std::tan(kPi * 2000.0 / (2.0 * 44100.0));
     if (c.move == RestingFilterCase::kCutoff) {
         EXPECT_NEAR(before, lowpassGainAt4k(1000.0), 0.01);
         EXPECT_NEAR(after, lowpassGainAt4k(8000.0), 0.01);
     } else if (c.move == RestingFilterCase::kQ) {
-        EXPECT_NEAR(after, magnitude(designFromTable(kFilterLowpass, k1000, 4.0, 1.0), 4000.0, 44100.0), 0.01);
+        EXPECT_NEAR(before, magnitude(designFromTable(kFilterLowpass, k1000, 0.70794576, 1.0), 1000.0, 44100.0), 0.01);
+        EXPECT_NEAR(after, magnitude(designFromTable(kFilterLowpass, k1000, 4.0, 1.0), 1000.0, 44100.0), 0.05);
     } else if (c.move == RestingFilterCase::kType) {
         EXPECT_NEAR(after, magnitude(designFromTable(kFilterHighpass, k1000, 0.70794576, 1.0), 4000.0, 44100.0), 0.01);
     } else if (peak) {
