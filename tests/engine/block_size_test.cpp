@@ -1,8 +1,9 @@
 // How the host cuts the audio into blocks must not change a single bit of what comes out: the
 // frame loop takes shortcuts that it decides once per block (filters whose cutoff and gains rest,
-// glides that have arrived), and a shortcut that sounded different from the full computation would
-// show as soon as it starts at another frame. Block sizes are even: the reverb's offset restarts
-// its alternation with every block.
+// glides that have arrived) and runs its stages over chunks of frames that the blocks cut, and a
+// shortcut or a chunk that sounded different from frame-by-frame work would show as soon as it
+// starts at another frame. Block sizes are even: the reverb's offset restarts its alternation with
+// every block.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +24,7 @@ struct BlockCase {
     bool module;       // the master module with its filter and drive
     int32_t reverb;    // ReverbAlgorithm, or -1
     bool multiFeedback;
+    int32_t envelopeFrom = kEnvelopeFromInput;  // EnvelopeSource
 };
 
 void configure(EngineRig& rig, const BlockCase& c)
@@ -42,7 +44,7 @@ void configure(EngineRig& rig, const BlockCase& c)
     }
     p.routing.multiFbActive.store(c.multiFeedback);
     setLfo(p, c.lfoWave, 1.5f, rig.rate(), 0.4f);
-    p.envelope.envelopeSource.store(kEnvelopeFromInput);
+    p.envelope.envelopeSource.store(c.envelopeFrom);
     p.envelope.envelopeFastCoef.store(0.003f);
     p.envelope.envelopeSlowCoef.store(0.0003f);
     if (c.modulatedTap >= 0) {
@@ -148,7 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"StaticTapsModuleRefinedPlate", 8, kWaveSquare, -1, true, kReverbRefinedPlate, false},
                       BlockCase{"ModulatedModuleLegacySpring", 8, kWaveSaw, 5, true, kReverbLegacySpring, false},
                       BlockCase{"MultiFeedbackRefinedSpring", 8, kWaveRandom, -1, false, kReverbRefinedSpring, true},
-                      BlockCase{"StaticTapsLegacyPlate", 8, kWaveOff, -1, false, kReverbLegacyPlate, false}),
+                      BlockCase{"StaticTapsLegacyPlate", 8, kWaveOff, -1, false, kReverbLegacyPlate, false},
+                      BlockCase{"EnvelopeFromOutput", 8, kWaveSine, 2, true, kReverbRefinedPlate, false,
+                                kEnvelopeFromOutput},
+                      BlockCase{"EnvelopeFromTap3", 8, kWaveSine, 6, true, kReverbLegacySpring, false, 3}),
     [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
