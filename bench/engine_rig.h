@@ -1,5 +1,6 @@
 // An engine set up in one of the configurations that set its cost, fed block after block of
-// noise. Both bench programs use it: the timed one and the one a counting tool runs.
+// noise. Both bench programs use it: the timed one and the one a counting tool runs. The host
+// that answers nothing is nested here: the rig is all it serves.
 #pragma once
 
 #include <cstdint>
