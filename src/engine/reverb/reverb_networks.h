@@ -54,7 +54,7 @@ constexpr float kSpringAllpass = 0.7071f;
 
 // The refined plate's allpasses: AP+ on lines 0, 2, 3, 5, 6 and AP- on 1, 4, 7, written as AP-
 // with the coefficient's sign folded in.
-alignas(16) inline constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f,  -0.17071f, -0.17071f,
+alignas(16) constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f,  -0.17071f, -0.17071f,
                                                        0.17071f,  -0.17071f, -0.17071f, 0.17071f};
 
 // (v0 + v1, v0 - v1, v2 + v3, v2 - v3), and (v0 + v2, v1 + v3, v0 - v2, v1 - v3): the first two
