@@ -109,10 +109,6 @@ inline bool atRest(const float* now, const float* target, Vec4 pole, Vec4 gain)
     return sameBits(smoothToward(current, Vec4::load(target), pole, gain), current);
 }
 
-// Per block: whether every gain glide (tap gains, filter gains G and H, balances) of the taps
-// that run sits at its resting value, so it stays there all block and the filter terms are
-// fixed; the terms then, per vector of taps. And whether every cutoff rests too: no modulation
-// reaches it and its glide has arrived, so K stays put and, with the terms, the coefficients.
 // The filter coefficients of one frame, per vector of taps: the block's own while cutoffs and
 // gains rest, else those the input stage worked out for the frame.
 template <class V>
@@ -120,6 +116,10 @@ struct FrameFilters {
     BiquadCoefficients<V> coefficients[kTapCount / (sizeof(V) / sizeof(float))];
 };
 
+// Per block: whether every gain glide (tap gains, filter gains G and H, balances) of the taps
+// that run sits at its resting value, so it stays there all block and the filter terms are
+// fixed; the terms then, per vector of taps. And whether every cutoff rests too: no modulation
+// reaches it and its glide has arrived, so K stays put and, with the terms, the coefficients.
 template <class V>
 struct RestingTaps {
     static constexpr int kLanes = sizeof(V) / sizeof(float);

@@ -1,6 +1,6 @@
 // The per-sample loop of a processed block: input into the lines, modulation, the taps' reads,
 // feedback of both kinds, gains, width and balance, filters and drives, their sums, the reverb and
-// the output mix.
+// the output mix, run as three stages over chunks of frames (tap_chain.cpp says how).
 #pragma once
 
 #include <cstdint>
