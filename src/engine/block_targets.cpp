@@ -5,24 +5,27 @@
 #include "engine_params.h"
 #include "lfo.h"
 #include "safe_math.h"
+#include "vec4.h"
 
 namespace {
 
-void copyLanes(const TapLanes& from, float* to, float lo, float hi)
+// clampValue lane by lane: NaN as 0, then held to lo..hi, the sign of a zero kept as it is.
+Vec4 clampLanes(Vec4 x, float lo, float hi)
 {
-    for (int i = 0; i < kTapCount; ++i)
-        to[i] = clampValue(from.load(i), lo, hi);
+    const __m128 numbers = _mm_and_ps(x.v, _mm_cmpord_ps(x.v, x.v));
+    return {_mm_min_ps(_mm_set1_ps(hi), _mm_max_ps(_mm_set1_ps(lo), numbers))};
+}
+
+template <int N>
+void copyLanes(const SharedLanes<N>& from, float* to, float lo, float hi)
+{
+    for (int i = 0; i < N; i += 4)
+        clampLanes(Vec4::of(from.load(i), from.load(i + 1), from.load(i + 2), from.load(i + 3)), lo, hi).store(to + i);
 }
 
 bool isOn(float engineValue)
 {
     return engineValue > 0.5f;
-}
-
-void copyLanes(const MasterLanes& from, float* to, float lo, float hi)
-{
-    for (int i = 0; i < 4; ++i)
-        to[i] = clampValue(from.load(i), lo, hi);
 }
 
 float weightFor(int32_t source, FeedbackSource wanted)
@@ -96,8 +99,14 @@ void snapshotTargets(const EngineParams& p, BlockTargets& t)
     copyLanes(p.tapFilter.tapFilterDry, t.filterDry, 0.0f, 1.0f);
     for (int i = 0; i < kTapCount; ++i) {
         t.lfoSecond[i] = p.tapFilter.tapLfoSource.load(i) == kLfoOut2 ? 1.0f : 0.0f;
-        setFilterDesign(t.design, i, p.tapFilter.tapFilterCode.load(i),
-                        clampValue(p.tapFilter.tapFilterQ.load(i), 0.5f, 100.0f));
+        // A design changes only with its code or Q, seldom; the terms stay from the last block.
+        const int32_t code = p.tapFilter.tapFilterCode.load(i);
+        const float q = clampValue(p.tapFilter.tapFilterQ.load(i), 0.5f, 100.0f);
+        if (code != t.designCode[i] || q != t.designQ[i]) {
+            setFilterDesign(t.design, i, code, q);
+            t.designCode[i] = code;
+            t.designQ[i] = q;
+        }
     }
 
     copyLanes(p.tapDrive.tapDriveCurve, t.driveCurve, 0.1f, 100.0f);

@@ -31,6 +31,9 @@ struct alignas(16) BlockTargets {
     alignas(16) float filterWet[8];
     alignas(16) float filterDry[8];
     FilterDesign design;  // with Q
+    // The code and Q each tap's design was last made for; none at first.
+    int32_t designCode[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    float designQ[8] = {};
 
     alignas(16) float driveCurve[8];
     alignas(16) float drivePreWet[8];

@@ -49,7 +49,7 @@ void Engine::process(float** inputs, float** outputs, int32_t sampleFrames)
         const FloatingPointScope mode(mxcsrMask);
         snapshotTargets(params, targets);
         takeRequests();
-        const bool panic = panicBypass.exchange(false);
+        const bool panic = panicBypass.load(std::memory_order_relaxed) && panicBypass.exchange(false);
         if (!(params.master.power.load() > 0.5f) || !sampleRateOk.load() || panic || pushingPreset) {
             passThrough(inputs, outputs, frames, peaks);
         } else {
@@ -57,9 +57,13 @@ void Engine::process(float** inputs, float** outputs, int32_t sampleFrames)
                                        : params.tapChain.upperTapsActive.load() ? TapRoutine::kEightTaps
                                                                                 : TapRoutine::kFourTaps;
             TapChainBlock block{state, targets, buffers, tables, reverb, inputs, outputs, frames, peaks};
-            reverb.beginBlock();
+            // A block without the reverb stays out of its handshake: a set-up never waits for it.
+            const bool reverbRuns = targets.reverbActive;
+            if (reverbRuns)
+                reverb.beginBlock();
             tapChain(routine, block);
-            reverb.endBlock();
+            if (reverbRuns)
+                reverb.endBlock();
             peaks = block.peaks;
         }
         publishPeaks(peaks);
@@ -89,7 +93,7 @@ void Engine::copyThrough(const float* const* inputs, float* const* outputs, int3
 // position; the first such block after a panic or a power-off clears the running state.
 void Engine::passThrough(const float* const* inputs, float* const* outputs, int32_t frames, Vec4& peaks)
 {
-    if (params.requests.flushPending.exchange(false))
+    if (params.requests.flushPending.take(false))
         flushEngine();
     copyThrough(inputs, outputs, frames, peaks);
     const int32_t lineLength = buffers.lineLength();
@@ -115,9 +119,9 @@ void Engine::publishPeaks(Vec4 peaks)
 void Engine::takeRequests()
 {
     EngineRequests& requests = params.requests;
-    const uint32_t filterReset = requests.tapFilterReset.exchange(0);
-    const uint32_t gainJump = requests.tapFilterGainJump.exchange(0);
-    const uint32_t fadeRestart = requests.fadeRestart.exchange(0);
+    const uint32_t filterReset = requests.tapFilterReset.take(0);
+    const uint32_t gainJump = requests.tapFilterGainJump.take(0);
+    const uint32_t fadeRestart = requests.fadeRestart.take(0);
     for (int tap = 0; tap < kTapCount; ++tap) {
         const uint32_t bit = 1u << tap;
         if (filterReset & bit)
@@ -131,11 +135,11 @@ void Engine::takeRequests()
     }
     if (fadeRestart & 0xffu)
         state.fadeCounter = 0;
-    if (requests.feedbackSignalsReset.exchange(false))
+    if (requests.feedbackSignalsReset.take(false))
         state.zeroFeedbackSignals();
-    if (requests.feedbackBiquadReset.exchange(false))
+    if (requests.feedbackBiquadReset.take(false))
         state.masterFeedback.zeroBiquad();
-    if (requests.lfoPhaseOffsetChanged.exchange(false))
+    if (requests.lfoPhaseOffsetChanged.take(false))
         state.lfo.derivePhases(targets.lfoPhaseOffset);
     if (targets.envelopeSource >= 0)
         state.envelopeSource = targets.envelopeSource;

@@ -40,22 +40,22 @@ float songPositionPhase(double quarterNotes, int32_t numerator, float frequency,
 
 void Lfo::reset(float phaseOffset)
 {
-    phase = 0.0f;
-    outputPhase1 = wrapOutputPhase(-phaseOffset);
-    outputPhase2 = wrapOutputPhase(phaseOffset);
+    phases[kMain] = 0.0f;
+    phases[kOutput1] = wrapOutputPhase(-phaseOffset);
+    phases[kOutput2] = wrapOutputPhase(phaseOffset);
     output1 = output2 = held1 = held2 = 0.0f;
 }
 
 void Lfo::setMainPhase(float newPhase, float phaseOffset)
 {
-    phase = newPhase;
+    phases[kMain] = newPhase;
     derivePhases(phaseOffset);
 }
 
 void Lfo::derivePhases(float phaseOffset)
 {
-    outputPhase1 = wrapOutputPhase(phase - phaseOffset);
-    outputPhase2 = wrapOutputPhase(phase + phaseOffset);
+    phases[kOutput1] = wrapOutputPhase(phases[kMain] - phaseOffset);
+    phases[kOutput2] = wrapOutputPhase(phases[kMain] + phaseOffset);
 }
 
 int32_t Lfo::nextRandom()

@@ -9,6 +9,7 @@
 #include "engine_params.h"
 #include "fixed_tables.h"
 #include "safe_math.h"
+#include "vec4.h"
 
 // The angle between the main phase and each output phase, held to -pi/2..pi/2 (the phase knob's
 // range), so the output phases stay where the sine table reaches.
@@ -35,17 +36,20 @@ public:
 
     float out1() const { return output1; }
     float out2() const { return output2; }
-    float mainPhase() const { return phase; }
-    float phase1() const { return outputPhase1; }
-    float phase2() const { return outputPhase2; }
+    float mainPhase() const { return phases[kMain]; }
+    float phase1() const { return phases[kOutput1]; }
+    float phase2() const { return phases[kOutput2]; }
 
 private:
     // 0..32767 from a generator of our own, never seeded, so the audio thread calls no library.
     int32_t nextRandom();
+    // The raw outputs (lanes 0 and 1) of the waves that a vector computes for both phases at once.
+    [[gnu::always_inline]] static Vec4 rawOutputs(int32_t code, Vec4 phase, const float* sineTable);
 
-    float phase = 0.0f;
-    float outputPhase1 = 0.0f;
-    float outputPhase2 = 0.0f;
+    // The output phases and the main phase side by side, so one step moves all three; the fourth
+    // lane moves along unread.
+    enum Lane { kOutput1, kOutput2, kMain };
+    alignas(16) float phases[4] = {};
     float output1 = 0.0f;
     float output2 = 0.0f;
     float held1 = 0.0f;
@@ -58,67 +62,90 @@ namespace lfo_detail {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
-inline float advance(float p, float step)
+// Lane by lane: p + step, less 2 pi once it passes pi.
+[[gnu::always_inline]] inline Vec4 advance(Vec4 p, float step)
 {
-    p += step;
-    return p > kPi ? p - kTwoPi : p;
+    const Vec4 next = p + Vec4::splat(step);
+    const __m128 past = _mm_cmpgt_ps(next.v, _mm_set1_ps(kPi));
+    return {_mm_or_ps(_mm_and_ps(past, (next - Vec4::splat(kTwoPi)).v), _mm_andnot_ps(past, next.v))};
+}
+
+// Where mask is set a, elsewhere b.
+[[gnu::always_inline]] inline Vec4 choose(__m128 mask, Vec4 a, Vec4 b)
+{
+    return {_mm_or_ps(_mm_and_ps(mask, a.v), _mm_andnot_ps(mask, b.v))};
 }
 
 // 0 at -pi, -1 at -pi/2, +1 at +pi/2, 0 at pi.
-inline float triangle(float p)
+[[gnu::always_inline]] inline Vec4 triangle(Vec4 p)
 {
-    const float x = p / (kPi * 0.5f);
-    if (p > kPi * 0.5f)
-        return 2.0f - x;
-    return p < -kPi * 0.5f ? -x - 2.0f : x;
+    const Vec4 x = p / Vec4::splat(kPi * 0.5f);
+    const Vec4 minusX{_mm_xor_ps(x.v, _mm_set1_ps(-0.0f))};
+    const Vec4 below = choose(_mm_cmplt_ps(p.v, _mm_set1_ps(-kPi * 0.5f)), minusX - Vec4::splat(2.0f), x);
+    return choose(_mm_cmpgt_ps(p.v, _mm_set1_ps(kPi * 0.5f)), Vec4::splat(2.0f) - x, below);
 }
 
-inline float limitUnit(float o)
+// sineTable[tableIndex((p + pi) x scale, last)] for lanes 0 and 1: NaN and anything below 0 give
+// entry 0, anything beyond the table its last entry.
+[[gnu::always_inline]] inline Vec4 sine(Vec4 p, const float* sineTable)
 {
-    return (std::fabs(o + 1.0f) - std::fabs(o - 1.0f)) * 0.5f;
+    const Vec4 position = (p + Vec4::splat(kPi)) * Vec4::splat(kLfoSineScale);
+    const Vec4 inside = min(max(position, Vec4::zero()), Vec4::splat(static_cast<float>(kLfoSineTableSize - 1)));
+    alignas(16) int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_cvttps_epi32(inside.v));
+    return Vec4::of(sineTable[index[0]], sineTable[index[1]], 0.0f, 0.0f);
+}
+
+// Each lane held to -1..+1.
+[[gnu::always_inline]] inline Vec4 limitUnit(Vec4 o)
+{
+    const Vec4 one = Vec4::splat(1.0f);
+    return (abs(o + one) - abs(o - one)) * Vec4::splat(0.5f);
 }
 
 }  // namespace lfo_detail
 
-inline bool Lfo::step(int32_t code, float phaseStep, const float* sineTable)
+[[gnu::always_inline]] inline Vec4 Lfo::rawOutputs(int32_t code, Vec4 phase, const float* sineTable)
 {
-    float raw1 = 0.0f;
-    float raw2 = 0.0f;
     switch (code) {
     case kWaveSine:
-        raw1 = sineTable[tableIndex((outputPhase1 + lfo_detail::kPi) * kLfoSineScale, kLfoSineTableSize - 1)];
-        raw2 = sineTable[tableIndex((outputPhase2 + lfo_detail::kPi) * kLfoSineScale, kLfoSineTableSize - 1)];
-        break;
+        return lfo_detail::sine(phase, sineTable);
     case kWaveSquare:
-        raw1 = outputPhase1 > 0.0f ? 1.0f : -1.0f;
-        raw2 = outputPhase2 > 0.0f ? 1.0f : -1.0f;
-        break;
+        return lfo_detail::choose(_mm_cmpgt_ps(phase.v, _mm_setzero_ps()), Vec4::splat(1.0f), Vec4::splat(-1.0f));
     case kWaveTriangle:
-        raw1 = lfo_detail::triangle(outputPhase1);
-        raw2 = lfo_detail::triangle(outputPhase2);
-        break;
+        return lfo_detail::triangle(phase);
     case kWaveSaw:
-        raw1 = outputPhase1 / lfo_detail::kPi;
-        raw2 = outputPhase2 / lfo_detail::kPi;
-        break;
-    case kWaveRandom:
-        if (outputPhase1 >= lfo_detail::kPi - phaseStep) {
-            // A new value at the end of each cycle of output 1; one draw serves both outputs
-            // while they are in phase.
-            held1 = 2.0f * static_cast<float>(nextRandom()) / 32767.0f - 1.0f;
-            held2 = outputPhase1 == outputPhase2 ? held1 : 2.0f * static_cast<float>(nextRandom()) / 32767.0f - 1.0f;
-        }
-        raw1 = held1;
-        raw2 = held2;
-        break;
+        return phase / Vec4::splat(lfo_detail::kPi);
     default:
-        break;
+        return Vec4::zero();
     }
+}
+
+inline bool Lfo::step(int32_t code, float phaseStep, const float* sineTable)
+{
+    const Vec4 phase = Vec4::load(phases);
     const bool running = code >= kWaveSine && code <= kWaveRandom;
-    output1 = lfo_detail::limitUnit(raw1);
-    output2 = lfo_detail::limitUnit(raw2);
-    outputPhase1 = lfo_detail::advance(outputPhase1, phaseStep);
-    outputPhase2 = lfo_detail::advance(outputPhase2, phaseStep);
-    phase = lfo_detail::advance(phase, phaseStep);
+    if (running) {
+        Vec4 raw = rawOutputs(code, phase, sineTable);
+        if (code == kWaveRandom) {
+            if (phases[kOutput1] >= lfo_detail::kPi - phaseStep) {
+                // A new value at the end of each cycle of output 1; one draw serves both outputs
+                // while they are in phase.
+                held1 = 2.0f * static_cast<float>(nextRandom()) / 32767.0f - 1.0f;
+                held2 = phases[kOutput1] == phases[kOutput2]
+                            ? held1
+                            : 2.0f * static_cast<float>(nextRandom()) / 32767.0f - 1.0f;
+            }
+            raw = Vec4::of(held1, held2, 0.0f, 0.0f);
+        }
+        alignas(16) float outputs[4];
+        lfo_detail::limitUnit(raw).store(outputs);
+        output1 = outputs[0];
+        output2 = outputs[1];
+    } else {
+        // What the limit makes of no modulation.
+        output1 = output2 = 0.0f;
+    }
+    lfo_detail::advance(phase, phaseStep).store(phases);
     return running;
 }

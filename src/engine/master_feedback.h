@@ -120,11 +120,13 @@ inline float tableAt(const float* table, float position)
 
 }  // namespace master_feedback_detail
 
-// One sample of the module: source (L, R, L, R), the LFO's first output and the envelope, both
-// -1..1. The result is what goes into every tap's lanes.
-[[gnu::always_inline]] inline Vec4 runMasterFeedback(MasterFeedbackState& s, const MasterFeedbackSettings& m,
-                                                     const MasterFeedbackTables& tables, Vec4 source, float lfo,
-                                                     float envelope)
+// The module's filter control for one sample, from the LFO's first output and the envelope, both
+// -1..1: the cutoff glides toward its modulated target and becomes what the filter type reads, the
+// state-variable f or the biquad's K (0 without a filter). It depends on the modulation only, so
+// the frame loop works it out ahead of the signal.
+[[gnu::always_inline]] inline float masterFeedbackControl(MasterFeedbackState& s, const MasterFeedbackSettings& m,
+                                                          const MasterFeedbackTables& tables, float lfo,
+                                                          float envelope)
 {
     using namespace master_feedback_detail;
     const float modulation = m.envDepth * envelope + m.lfoDepth * lfo;
@@ -135,7 +137,19 @@ inline float tableAt(const float* table, float position)
                                 Vec4::splat(20.0f), Vec4::splat(20000.0f));
     smoothed.store(s.cutoffSmoothed);
     const float cutoff = smoothed.lane0();
+    if (m.filterType >= 0 && m.filterType <= 2)
+        return tableAt(tables.svf, cutoff * 2.0f);
+    if (m.filterType >= 3)
+        return tableAt(tables.tan, cutoff * 2.0f);
+    return 0.0f;
+}
 
+// One sample of the module's signal: source (L, R, L, R) and the sample's control. The result is
+// what goes into every tap's lanes.
+[[gnu::always_inline]] inline Vec4 runMasterFeedback(MasterFeedbackState& s, const MasterFeedbackSettings& m,
+                                                     Vec4 source, float control)
+{
+    using namespace master_feedback_detail;
     const Vec4 gained = Vec4::load(m.gains) * source;
     const Vec4 p = Vec4::load(m.panMatrix) * gained;
     // (p0 + p1, p2 + p3) into every pair of lanes.
@@ -143,9 +157,9 @@ inline float tableAt(const float* table, float position)
     Vec4 signal{_mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(2, 0, 2, 0))};
 
     if (m.filterType >= 0 && m.filterType <= 2)
-        signal = runSvf(s, m, signal, tableAt(tables.svf, cutoff * 2.0f));
+        signal = runSvf(s, m, signal, control);
     else if (m.filterType >= 3)
-        signal = runBiquad(s, m, signal, tableAt(tables.tan, cutoff * 2.0f));
+        signal = runBiquad(s, m, signal, control);
 
     const Vec4 limit = Vec4::splat(kFeedbackLimit);
     signal = clamp(signal, Vec4::zero() - limit, limit);

@@ -18,6 +18,9 @@ public:
     T load() const { return value.load(std::memory_order_relaxed); }
     void store(T newValue) { value.store(newValue, std::memory_order_relaxed); }
     T exchange(T newValue) { return value.exchange(newValue, std::memory_order_acq_rel); }
+    // The value, leaving empty behind; the exchange, a locked instruction that waits for every
+    // store before it, runs only when there is something to take.
+    T take(T empty) { return value.load(std::memory_order_relaxed) == empty ? empty : exchange(empty); }
     T fetchOr(T bits) { return value.fetch_or(bits, std::memory_order_acq_rel); }
     // Raises the value to candidate unless it already holds at least as much (a NaN never wins).
     void raiseTo(T candidate)

@@ -2,6 +2,7 @@
 
 #include <emmintrin.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -95,45 +96,99 @@ struct Modulation {
     float envelope;
 };
 
+inline bool sameBits(Vec4 a, Vec4 b)
+{
+    const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(a.v), _mm_castps_si128(b.v));
+    return _mm_movemask_epi8(same) == 0xffff;
+}
+
 // Whether now moves at all when glided toward target: all lanes bit for bit unchanged.
 inline bool atRest(const float* now, const float* target, Vec4 pole, Vec4 gain)
 {
     const Vec4 current = Vec4::load(now);
-    const Vec4 next = smoothToward(current, Vec4::load(target), pole, gain);
-    const __m128i same = _mm_cmpeq_epi32(_mm_castps_si128(next.v), _mm_castps_si128(current.v));
-    return _mm_movemask_epi8(same) == 0xffff;
+    return sameBits(smoothToward(current, Vec4::load(target), pole, gain), current);
 }
+
+// The filter coefficients of one frame, per vector of taps: the block's own while cutoffs and
+// gains rest, else those the input stage worked out for the frame.
+template <class V>
+struct FrameFilters {
+    BiquadCoefficients<V> coefficients[kTapCount / (sizeof(V) / sizeof(float))];
+};
 
 // Per block: whether every gain glide (tap gains, filter gains G and H, balances) of the taps
 // that run sits at its resting value, so it stays there all block and the filter terms are
-// fixed; the terms then, per vector of taps.
+// fixed; the terms then, per vector of taps. And whether every cutoff rests too: no modulation
+// reaches it and its glide has arrived, so K stays put and, with the terms, the coefficients.
 template <class V>
-struct SteadyGains {
+struct RestingTaps {
     static constexpr int kLanes = sizeof(V) / sizeof(float);
     bool steady = true;
+    bool fixed = false;
+    bool fadesOpen = false;  // every fade gain at 1, where a step leaves it
     FilterTerms<V> terms[kTapCount / kLanes];
+    FrameFilters<V> filters;  // while fixed
 
     // The resting terms of the taps from base on, or null while the gains glide.
     const FilterTerms<V>* restingTerms(int base) const { return steady ? &terms[base / kLanes] : nullptr; }
 };
 
-template <class V>
-SteadyGains<V> steadyGainsOf(const AudioState& s, const BlockTargets& t, int taps)
+// Whether the modulation leaves every cutoff of the taps that run at its base value all block:
+// with the LFO off both its outputs and the envelope are 0, and a tap without depth ignores them;
+// either way the factor 1 + depth x modulation is exactly 1, as the modulations are finite.
+inline bool cutoffsUnmodulated(const BlockTargets& t, int taps)
 {
+    if (!(t.lfoWave >= kWaveSine && t.lfoWave <= kWaveRandom))
+        return true;
+    for (int tap = 0; tap < taps; ++tap) {
+        if (t.lfoDepth[tap] != 0.0f || t.envDepth[tap] != 0.0f)
+            return false;
+    }
+    return true;
+}
+
+// The cutoffs as the frame loop moves them with the modulation factor 1 (entry kOctaveTableCentre
+// of the octave table), for four taps from base.
+inline Vec4 restingCutoffStep(const AudioState& s, const BlockTargets& t, const FixedTables& tables, int base)
+{
+    const Vec4 target = Vec4::load(t.cutoff + base) * Vec4::splat(tables.octave[kOctaveTableCentre]);
+    return clamp(smoothToward(Vec4::load(s.cutoffNow + base), target, Vec4::load(s.fastSmoothPole),
+                              Vec4::load(s.fastSmoothGain)),
+                 Vec4::splat(20.0f), Vec4::splat(20000.0f));
+}
+
+template <class V>
+RestingTaps<V> restingTapsOf(const TapChainBlock& b, int taps)
+{
+    const AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
     const Vec4 pole = Vec4::load(s.smoothPole);
     const Vec4 gain = Vec4::load(s.smoothGain);
-    SteadyGains<V> result;
+    RestingTaps<V> result;
+    result.fadesOpen = true;
+    for (int tap = 0; tap < taps; ++tap)
+        result.fadesOpen = result.fadesOpen && s.fadeGains[tap] == 1.0f;
+    bool cutoffsRest = cutoffsUnmodulated(t, taps);
     for (int base = 0; base < taps; base += 4) {
         result.steady = result.steady && atRest(s.tapGainsNow + base, t.tapGains + base, pole, gain) &&
                         atRest(s.filterGainNow + base, t.filterGain + base, pole, gain) &&
                         atRest(s.filterRootGainNow + base, t.rootGain + base, pole, gain) &&
                         atRest(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain) &&
                         atRest(s.balanceRightNow + base, t.balanceRight + base, pole, gain);
+        cutoffsRest = cutoffsRest && sameBits(restingCutoffStep(s, t, b.tables, base), Vec4::load(s.cutoffNow + base));
     }
-    if (result.steady) {
-        for (int base = 0; base < taps; base += SteadyGains<V>::kLanes)
-            result.terms[base / SteadyGains<V>::kLanes] =
-                filterTerms(t.design, base, V::load(s.filterGainNow + base), V::load(s.filterRootGainNow + base));
+    if (!result.steady)
+        return result;
+    for (int base = 0; base < taps; base += RestingTaps<V>::kLanes)
+        result.terms[base / RestingTaps<V>::kLanes] =
+            filterTerms(t.design, base, V::load(s.filterGainNow + base), V::load(s.filterRootGainNow + base));
+    result.fixed = cutoffsRest;
+    if (result.fixed) {
+        for (int base = 0; base < taps; base += RestingTaps<V>::kLanes) {
+            const V k = lookup(b.buffers.tanTable(), V::load(s.cutoffNow + base) * V::splat(kCoefficientTableScale));
+            result.filters.coefficients[base / RestingTaps<V>::kLanes] =
+                designBiquads(result.terms[base / RestingTaps<V>::kLanes], k);
+        }
     }
     return result;
 }
@@ -164,39 +219,22 @@ struct TapReads {
     V right;
 };
 
-// One sample of the taps from base on (four or eight, as V holds) from their reads to their share
-// of the bus and the reverb send.
-template <TapRoutine routine, class V>
-[[gnu::always_inline]] inline void runTaps(TapChainBlock& b, int base, const Modulation& mod, bool fadeMoving,
-                                           const TapReads<V>& raw, const FilterTerms<V>* restingTerms,
-                                           TapSums<V>& sums)
+// The cutoff modulation, glides of G and H and coefficient design of the taps from base on for
+// one frame: everything of the filters that depends on the modulation and not on the signal.
+template <class V>
+[[gnu::always_inline]] inline BiquadCoefficients<V> designFrameFilters(TapChainBlock& b, int base,
+                                                                       const Modulation& mod,
+                                                                       const RestingTaps<V>& rest)
 {
     AudioState& s = b.state;
     const BlockTargets& t = b.targets;
+    const FilterTerms<V>* const restingTerms = rest.restingTerms(base);
     const bool steady = restingTerms != nullptr;
     const V one = V::splat(1.0f);
-    // The rate's coefficients hold one value in every lane.
     const V pole = V::splat(s.smoothPole[0]);
     const V gain = V::splat(s.smoothGain[0]);
-
-    const V gainsNow = glide(s.tapGainsNow + base, t.tapGains + base, pole, gain, steady);
-
-    V fade = V::load(s.fadeGains + base);
-    if (routine != TapRoutine::kMultiFeedback && fadeMoving) {
-        fade = min(fade + V::splat(s.fadeStep[0]), one);
-        fade.store(s.fadeGains + base);
-    }
-
-    V readLeft = raw.left;
-    V readRight = raw.right;
-    if (routine != TapRoutine::kMultiFeedback) {
-        readLeft = fade * readLeft;
-        readRight = fade * readRight;
-    }
-    readLeft.store(s.tapReadLeft + base);
-    readRight.store(s.tapReadRight + base);
-    const V left = readLeft * gainsNow;
-    const V right = readRight * gainsNow;
+    const V g = glide(s.filterGainNow + base, t.filterGain + base, pole, gain, steady);
+    const V h = glide(s.filterRootGainNow + base, t.rootGain + base, pole, gain, steady);
 
     // Cutoff: the base cutoff moved by up to three octaves either way.
     const V lfo1 = V::splat(mod.lfo1);
@@ -208,9 +246,45 @@ template <TapRoutine routine, class V>
                                            V::splat(s.fastSmoothGain[0])),
                               V::splat(20.0f), V::splat(20000.0f));
     cutoffNow.store(s.cutoffNow + base);
+    const V k = lookup(b.buffers.tanTable(), cutoffNow * V::splat(kCoefficientTableScale));
+    return designBiquads(steady ? *restingTerms : filterTerms(t.design, base, g, h), k);
+}
 
-    const V g = glide(s.filterGainNow + base, t.filterGain + base, pole, gain, steady);
-    const V h = glide(s.filterRootGainNow + base, t.rootGain + base, pole, gain, steady);
+// One sample of the taps from base on (four or eight, as V holds) from their reads to their share
+// of the bus and the reverb send, with the frame's filter coefficients.
+template <TapRoutine routine, class V>
+[[gnu::always_inline]] inline void runTaps(TapChainBlock& b, int base, bool fadeMoving, const TapReads<V>& raw,
+                                           const BiquadCoefficients<V>& c, const RestingTaps<V>& rest,
+                                           TapSums<V>& sums)
+{
+    const bool steady = rest.steady;
+    // Fades take no part in MultiFB, and open ones multiply by exactly 1.
+    const bool fading = routine != TapRoutine::kMultiFeedback && !rest.fadesOpen;
+    AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
+    const V one = V::splat(1.0f);
+    // The rate's coefficients hold one value in every lane.
+    const V pole = V::splat(s.smoothPole[0]);
+    const V gain = V::splat(s.smoothGain[0]);
+
+    const V gainsNow = glide(s.tapGainsNow + base, t.tapGains + base, pole, gain, steady);
+
+    V readLeft = raw.left;
+    V readRight = raw.right;
+    if (fading) {
+        V fade = V::load(s.fadeGains + base);
+        if (fadeMoving) {
+            fade = min(fade + V::splat(s.fadeStep[0]), one);
+            fade.store(s.fadeGains + base);
+        }
+        readLeft = fade * readLeft;
+        readRight = fade * readRight;
+    }
+    readLeft.store(s.tapReadLeft + base);
+    readRight.store(s.tapReadRight + base);
+    const V left = readLeft * gainsNow;
+    const V right = readRight * gainsNow;
+
     const V balanceLeft = glide(s.balanceLeftNow + base, t.balanceLeft + base, pole, gain, steady);
     const V balanceRight = glide(s.balanceRightNow + base, t.balanceRight + base, pole, gain, steady);
 
@@ -227,8 +301,6 @@ template <TapRoutine routine, class V>
     xLeft = preDry * xLeft + preWet * saturate(xLeft, curve);
     xRight = preDry * xRight + preWet * saturate(xRight, curve);
 
-    const V k = lookup(b.buffers.tanTable(), cutoffNow * V::splat(kCoefficientTableScale));
-    const BiquadCoefficients<V> c = designBiquads(steady ? *restingTerms : filterTerms(t.design, base, g, h), k);
     const V wet = V::load(t.filterWet + base);
     const V dry = V::load(t.filterDry + base);
     V outLeft = wet * runBiquad(c, s.filterLeft, base, xLeft) + dry * xLeft;
@@ -255,11 +327,13 @@ template <TapRoutine routine, class V>
     (postGains * outLeft).store(s.postFeedbackLeft + base);
     (postGains * outRight).store(s.postFeedbackRight + base);
 
-    const V send = V::load(t.sendGains + base);
     sums.busLeft = sums.busLeft + keep * outLeft;
     sums.busRight = sums.busRight + keep * outRight;
-    sums.sendLeft = sums.sendLeft + send * outLeft;
-    sums.sendRight = sums.sendRight + send * outRight;
+    if (t.reverbActive) {
+        const V send = V::load(t.sendGains + base);
+        sums.sendLeft = sums.sendLeft + send * outLeft;
+        sums.sendRight = sums.sendRight + send * outRight;
+    }
 }
 
 // The MultiTap sum of one channel in every lane: each tap's PRE or POST signal, as routed.
@@ -301,55 +375,126 @@ inline Vec4 fourLanes(Vec8 sum)
 }
 #endif
 
-inline float limitBus(float x)
+// (sumLanes(a), sumLanes(b), sumLanes(c), sumLanes(d)), each sum formed as sumLanes forms it:
+// (x0 + x2) + (x1 + x3).
+inline Vec4 sumEachLanes(Vec4 a, Vec4 b, Vec4 c, Vec4 d)
 {
-    return x < -kTapOutputLimit ? -kTapOutputLimit : (x > kTapOutputLimit ? kTapOutputLimit : x);
+    const __m128 ab = _mm_add_ps(_mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(1, 0, 1, 0)),
+                                 _mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(3, 2, 3, 2)));
+    const __m128 cd = _mm_add_ps(_mm_shuffle_ps(c.v, d.v, _MM_SHUFFLE(1, 0, 1, 0)),
+                                 _mm_shuffle_ps(c.v, d.v, _MM_SHUFFLE(3, 2, 3, 2)));
+    return {_mm_add_ps(_mm_shuffle_ps(ab, cd, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(ab, cd, _MM_SHUFFLE(3, 1, 3, 1)))};
 }
 
+// The taps that a routine runs, as one or two vectors.
 template <TapRoutine routine>
-void runFrames(TapChainBlock& b)
+constexpr int kRoutineTaps = routine == TapRoutine::kFourTaps ? 4 : kTapCount;
+template <TapRoutine routine>
+using RoutineLanes = std::conditional_t<kRoutineTaps<routine> == 4, Vec4, TapLanes>;
+
+// The frame loop runs in three stages over chunks of frames: the input stage (input, master gains,
+// envelope, LFO, and what of the filters depends on the modulation alone), the tap stage (lines,
+// feedback, taps) and the output stage (reverb and output mix). Each stage's frames depend on
+// each other in a short chain only, so the processor overlaps several of them. Each frame still
+// sees exactly what it saw with the three stages run frame by frame, as long as the envelope
+// listens to the input: listening to a tap or to the output, it needs the previous frame's tap or
+// output stage, and the chunk is then one frame.
+constexpr int32_t kChunkFrames = 32;
+
+// What the input stage hands to the other two, and the tap stage to the output stage, per frame.
+template <class V>
+struct ChunkFrames {
+    float gainedLeft[kChunkFrames];
+    float gainedRight[kChunkFrames];
+    float wet[kChunkFrames];
+    float dry[kChunkFrames];
+    float amount[kChunkFrames];        // reverb amount
+    float moduleControl[kChunkFrames];  // masterFeedbackControl
+    FrameFilters<V> filters[kChunkFrames];  // only while the filters move
+    alignas(16) float mix[kChunkFrames][4];  // bus left, bus right, send left, send right
+};
+
+// Meters: the input lanes (0, 1) rise in the input stage, the output lanes (2, 3) in the output
+// stage; each lane sees its values in the same order as frame by frame.
+struct ChunkPeaks {
+    Vec4 input;
+    Vec4 output;
+};
+
+template <TapRoutine routine, bool fixedFilters>
+void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest, int32_t first, int32_t count,
+                   ChunkFrames<RoutineLanes<routine>>& chunk, ChunkPeaks& peaks)
+{
+    using Lanes = RoutineLanes<routine>;
+    constexpr int taps = kRoutineTaps<routine>;
+    constexpr int lanes = sizeof(Lanes) / sizeof(float);
+    AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
+    const EnvelopeSources envelopeSource = envelopeSourcesFor(s, s.envelopeSource);
+    const Vec4 pole = Vec4::load(s.smoothPole);
+    const Vec4 gain = Vec4::load(s.smoothGain);
+    const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
+                                            Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
+    for (int32_t i = 0; i < count; ++i) {
+        alignas(16) float in[4];
+        const Vec4 scrubbed = scrubSamples(Vec4::of(b.inputs[0][first + i], b.inputs[1][first + i], 0.0f, 0.0f));
+        scrubbed.store(in);
+        const float inLeft = in[0];
+        const float inRight = in[1];
+        peaks.input = max(peaks.input, abs(scrubbed));
+
+        const Vec4 master = smoothToward(Vec4::load(s.masterSmoothed), Vec4::load(t.master), pole, gain);
+        master.store(s.masterSmoothed);
+        const float inputGain = s.masterSmoothed[0];
+        chunk.wet[i] = s.masterSmoothed[1];
+        chunk.dry[i] = s.masterSmoothed[2];
+        chunk.amount[i] = s.masterSmoothed[3];
+        const float gainedLeft = inLeft * inputGain;
+        const float gainedRight = inRight * inputGain;
+        s.gainedInputLeft = gainedLeft;
+        s.gainedInputRight = gainedRight;
+        chunk.gainedLeft[i] = gainedLeft;
+        chunk.gainedRight[i] = gainedRight;
+
+        float envelope = s.envelope.step(*envelopeSource.left, *envelopeSource.right, t.envelopeFast,
+                                         t.envelopeSlow, b.tables);
+        if (!s.lfo.step(t.lfoWave, t.lfoPhaseStep, b.tables.lfoSine.data()))
+            envelope = 0.0f;
+        if (t.feedbackActive)
+            chunk.moduleControl[i] = masterFeedbackControl(s.masterFeedback, t.masterFeedback, masterTables,
+                                                           s.lfo.out1(), envelope);
+        if constexpr (!fixedFilters) {
+            const Modulation mod{s.lfo.out1(), s.lfo.out2(), envelope};
+            for (int base = 0; base < taps; base += lanes)
+                chunk.filters[i].coefficients[base / lanes] = designFrameFilters<Lanes>(b, base, mod, rest);
+        }
+    }
+}
+
+template <TapRoutine routine, bool fixedFilters>
+void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest, int32_t count,
+                 ChunkFrames<RoutineLanes<routine>>& chunk)
 {
     AudioState& s = b.state;
     const BlockTargets& t = b.targets;
     const int32_t lineLength = b.buffers.lineLength();
     float* const lines[kTapLineCount] = {b.buffers.line(kLowerLeftLine), b.buffers.line(kUpperLeftLine),
                                          b.buffers.line(kLowerRightLine), b.buffers.line(kUpperRightLine)};
-    const EnvelopeSources envelopeSource = envelopeSourcesFor(s, s.envelopeSource);
-    const Vec4 pole = Vec4::load(s.smoothPole);
-    const Vec4 gain = Vec4::load(s.smoothGain);
-    float reverbOffset = 1.0e-18f;
-    const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
-                                            Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
 
     // Four taps run as one Vec4; eight as two Vec4 or one Vec8.
-    constexpr int taps = routine == TapRoutine::kFourTaps ? 4 : kTapCount;
-    using Lanes = std::conditional_t<taps == 4, Vec4, TapLanes>;
+    constexpr int taps = kRoutineTaps<routine>;
+    using Lanes = RoutineLanes<routine>;
     constexpr int lanes = sizeof(Lanes) / sizeof(float);
-    const SteadyGains<Lanes> rest = steadyGainsOf<Lanes>(s, t, taps);
 
-    for (int32_t n = 0; n < b.frames; ++n) {
+    for (int32_t i = 0; i < count; ++i) {
         if (s.fadeCounter < INT32_MAX)
             ++s.fadeCounter;
 
-        const float inLeft = scrubSample(b.inputs[0][n]);
-        const float inRight = scrubSample(b.inputs[1][n]);
-        b.peaks = max(b.peaks, abs(Vec4::of(inLeft, inRight, s.prevOutLeft, s.prevOutRight)));
-
-        const Vec4 master = smoothToward(Vec4::load(s.masterSmoothed), Vec4::load(t.master), pole, gain);
-        master.store(s.masterSmoothed);
-        const float inputGain = s.masterSmoothed[0];
-        const float wetGain = s.masterSmoothed[1];
-        const float dryGain = s.masterSmoothed[2];
-
         // The gained input replaces the frame at the write position of every line.
-        const float gainedLeft = inLeft * inputGain;
-        const float gainedRight = inRight * inputGain;
-        s.gainedInputLeft = gainedLeft;
-        s.gainedInputRight = gainedRight;
         const size_t frame = static_cast<size_t>(s.writeIndex) * 4;
-        Vec4 lowerLeft = Vec4::splat(gainedLeft);
+        Vec4 lowerLeft = Vec4::splat(chunk.gainedLeft[i]);
         Vec4 upperLeft = lowerLeft;
-        Vec4 lowerRight = Vec4::splat(gainedRight);
+        Vec4 lowerRight = Vec4::splat(chunk.gainedRight[i]);
         Vec4 upperRight = lowerRight;
         if (routine == TapRoutine::kMultiFeedback) {
             const Vec4 onLower = Vec4::load(t.onGains);
@@ -363,11 +508,6 @@ void runFrames(TapChainBlock& b)
         upperLeft.store(lines[kUpperLeftLine] + frame);
         lowerRight.store(lines[kLowerRightLine] + frame);
         upperRight.store(lines[kUpperRightLine] + frame);
-
-        float envelope = s.envelope.step(*envelopeSource.left, *envelopeSource.right, t.envelopeFast,
-                                         t.envelopeSlow, b.tables);
-        if (!s.lfo.step(t.lfoWave, t.lfoPhaseStep, b.tables.lfoSine.data()))
-            envelope = 0.0f;
 
         // Raw reads of all eight taps (this frame's input included, no feedback yet); the
         // selected tap's raw read.
@@ -389,15 +529,15 @@ void runFrames(TapChainBlock& b)
             const float fromTap = t.masterFromSelectedTap;
             const float sourceLeft = fromTap * selectedLeft + (1.0f - fromTap) * sumLeft.lane0();
             const float sourceRight = fromTap * selectedRight + (1.0f - fromTap) * sumRight.lane0();
-            const Vec4 result = runMasterFeedback(s.masterFeedback, t.masterFeedback, masterTables,
+            const Vec4 result = runMasterFeedback(s.masterFeedback, t.masterFeedback,
                                                   Vec4::of(sourceLeft, sourceRight, sourceLeft, sourceRight),
-                                                  s.lfo.out1(), envelope);
-            alignas(16) float lanes[4];
-            result.store(lanes);
-            lowerLeft = lowerLeft + Vec4::splat(lanes[0]);
-            upperLeft = upperLeft + Vec4::splat(lanes[0]);
-            lowerRight = lowerRight + Vec4::splat(lanes[1]);
-            upperRight = upperRight + Vec4::splat(lanes[1]);
+                                                  chunk.moduleControl[i]);
+            alignas(16) float module[4];
+            result.store(module);
+            lowerLeft = lowerLeft + Vec4::splat(module[0]);
+            upperLeft = upperLeft + Vec4::splat(module[0]);
+            lowerRight = lowerRight + Vec4::splat(module[1]);
+            upperRight = upperRight + Vec4::splat(module[1]);
         }
 
         // This sample's PRE signals.
@@ -418,7 +558,6 @@ void runFrames(TapChainBlock& b)
         lowerRight.store(lines[kLowerRightLine] + frame);
         upperRight.store(lines[kUpperRightLine] + frame);
 
-        const Modulation mod{s.lfo.out1(), s.lfo.out2(), envelope};
         const bool fadeMoving = s.fadeCounter > s.fadeHold;
         // The taps read what the raw reads saw, unless one of them reads the frame just written,
         // which now holds the feedback as well.
@@ -432,49 +571,90 @@ void runFrames(TapChainBlock& b)
             readLowerRight = readLanes(lines[kLowerRightLine], s.readIndex);
             readUpperRight = readLanes(lines[kUpperRightLine], s.readIndex + 4);
         }
+        const FrameFilters<Lanes>& filters = fixedFilters ? rest.filters : chunk.filters[i];
         TapSums<Lanes> sums;
         if constexpr (lanes == 8) {
-            runTaps<routine, Lanes>(b, 0, mod, fadeMoving,
+            runTaps<routine, Lanes>(b, 0, fadeMoving,
                                     {Lanes::halves(readLowerLeft, readUpperLeft), Lanes::halves(readLowerRight, readUpperRight)},
-                                    rest.restingTerms(0), sums);
+                                    filters.coefficients[0], rest, sums);
         } else {
-            runTaps<routine, Lanes>(b, 0, mod, fadeMoving, {readLowerLeft, readLowerRight}, rest.restingTerms(0), sums);
+            runTaps<routine, Lanes>(b, 0, fadeMoving, {readLowerLeft, readLowerRight}, filters.coefficients[0], rest,
+                                    sums);
             if constexpr (taps == 8)
-                runTaps<routine, Lanes>(b, 4, mod, fadeMoving, {readUpperLeft, readUpperRight}, rest.restingTerms(4), sums);
+                runTaps<routine, Lanes>(b, 4, fadeMoving, {readUpperLeft, readUpperRight}, filters.coefficients[1],
+                                        rest, sums);
         }
-        const Vec4 laneSums[4] = {fourLanes(sums.busLeft), fourLanes(sums.busRight), fourLanes(sums.sendLeft),
-                                  fourLanes(sums.sendRight)};
-        float busLeft = limitBus(sumLanes(laneSums[0]));
-        float busRight = limitBus(sumLanes(laneSums[1]));
+        const Vec4 mix = sumEachLanes(fourLanes(sums.busLeft), fourLanes(sums.busRight), fourLanes(sums.sendLeft),
+                                      fourLanes(sums.sendRight));
+        // The bus (lanes 0, 1) held to the taps' own limit; the sends as they are.
+        const Vec4 limit = Vec4::of(kTapOutputLimit, kTapOutputLimit, INFINITY, INFINITY);
+        const Vec4 minusLimit = Vec4::zero() - limit;
+        Vec4{_mm_min_ps(limit.v, _mm_max_ps(minusLimit.v, mix.v))}.store(chunk.mix[i]);
 
         advanceReadIndices(s.readIndex, lineLength);
+        s.writeIndex = s.writeIndex >= lineLength ? 0 : s.writeIndex + 1;
+    }
+}
 
-        // The reverb's offset flips sign every frame so that its networks never settle into
-        // denormals.
+// reverbOffset: the reverb's offset, which flips sign every frame so that its networks never
+// settle into denormals; it runs on from chunk to chunk.
+template <class V>
+void runOutputStage(TapChainBlock& b, int32_t first, int32_t count, const ChunkFrames<V>& chunk,
+                    float& reverbOffset, ChunkPeaks& peaks)
+{
+    AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
+    for (int32_t i = 0; i < count; ++i) {
+        peaks.output = max(peaks.output, abs(Vec4::of(s.prevOutLeft, s.prevOutRight, s.prevOutLeft, s.prevOutRight)));
         reverbOffset = -reverbOffset;
         float outLeft;
         float outRight;
         if (t.reverbActive) {
-            const ReverbStageInput stage{{sumLanes(laneSums[2]), sumLanes(laneSums[3])},
-                                         {busLeft, busRight},
-                                         {gainedLeft, gainedRight},
-                                         dryGain,
-                                         wetGain,
-                                         s.masterSmoothed[3]};
+            const ReverbStageInput stage{{chunk.mix[i][2], chunk.mix[i][3]},
+                                         {chunk.mix[i][0], chunk.mix[i][1]},
+                                         {chunk.gainedLeft[i], chunk.gainedRight[i]},
+                                         chunk.dry[i],
+                                         chunk.wet[i],
+                                         chunk.amount[i]};
             const StereoSample out = reverbStageOutput(b.reverb, t.reverbOutMode, stage, reverbOffset);
             outLeft = out.left;
             outRight = out.right;
         } else {
-            outLeft = gainedLeft * dryGain + wetGain * busLeft;
-            outRight = gainedRight * dryGain + wetGain * busRight;
+            outLeft = chunk.gainedLeft[i] * chunk.dry[i] + chunk.wet[i] * chunk.mix[i][0];
+            outRight = chunk.gainedRight[i] * chunk.dry[i] + chunk.wet[i] * chunk.mix[i][1];
         }
         s.prevOutLeft = outLeft;
         s.prevOutRight = outRight;
-        b.outputs[0][n] = outLeft;
-        b.outputs[1][n] = outRight;
-
-        s.writeIndex = s.writeIndex >= lineLength ? 0 : s.writeIndex + 1;
+        b.outputs[0][first + i] = outLeft;
+        b.outputs[1][first + i] = outRight;
     }
+}
+
+template <TapRoutine routine, bool fixedFilters>
+void runFrames(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest)
+{
+    const int32_t chunkFrames = b.state.envelopeSource == kEnvelopeFromInput ? kChunkFrames : 1;
+    ChunkFrames<RoutineLanes<routine>> chunk;
+    ChunkPeaks peaks{b.peaks, b.peaks};
+    float reverbOffset = 1.0e-18f;
+    for (int32_t first = 0; first < b.frames; first += chunkFrames) {
+        const int32_t count = b.frames - first < chunkFrames ? b.frames - first : chunkFrames;
+        runInputStage<routine, fixedFilters>(b, rest, first, count, chunk, peaks);
+        runTapStage<routine, fixedFilters>(b, rest, count, chunk);
+        runOutputStage(b, first, count, chunk, reverbOffset, peaks);
+    }
+    // Lanes 0 and 1 from the input stage, 2 and 3 from the output stage.
+    b.peaks = Vec4{_mm_shuffle_ps(peaks.input.v, peaks.output.v, _MM_SHUFFLE(3, 2, 1, 0))};
+}
+
+template <TapRoutine routine>
+void runRoutine(TapChainBlock& b)
+{
+    const RestingTaps<RoutineLanes<routine>> rest = restingTapsOf<RoutineLanes<routine>>(b, kRoutineTaps<routine>);
+    if (rest.fixed)
+        runFrames<routine, true>(b, rest);
+    else
+        runFrames<routine, false>(b, rest);
 }
 
 }  // namespace
@@ -487,13 +667,13 @@ void runTapChain(TapRoutine routine, TapChainBlock& block)
 {
     switch (routine) {
     case TapRoutine::kFourTaps:
-        runFrames<TapRoutine::kFourTaps>(block);
+        runRoutine<TapRoutine::kFourTaps>(block);
         break;
     case TapRoutine::kEightTaps:
-        runFrames<TapRoutine::kEightTaps>(block);
+        runRoutine<TapRoutine::kEightTaps>(block);
         break;
     case TapRoutine::kMultiFeedback:
-        runFrames<TapRoutine::kMultiFeedback>(block);
+        runRoutine<TapRoutine::kMultiFeedback>(block);
         break;
     }
 }

@@ -1,9 +1,8 @@
 // The per-sample loop of a processed block: input into the lines, modulation, the taps' reads,
 // feedback of both kinds, gains, width and balance, filters and drives, their sums, the reverb and
-// the output mix.
+// the output mix, run as three stages over chunks of frames (tap_chain.cpp says how).
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 #include "vec4.h"
@@ -26,7 +25,7 @@ struct TapChainBlock {
     const BlockTargets& targets;
     const EngineBuffers& buffers;
     const FixedTables& tables;
-    Reverb& reverb;  // inside beginBlock..endBlock
+    Reverb& reverb;  // inside beginBlock..endBlock while the block runs the reverb
     const float* const* inputs;
     float* const* outputs;
     int32_t frames;
@@ -38,13 +37,11 @@ void runTapChain(TapRoutine routine, TapChainBlock& block);
 // the same order, without fused multiply-adds); only where avxUsable().
 void runTapChainAvx(TapRoutine routine, TapChainBlock& block);
 
-// The input sample as the processed path takes it: NaN and infinities become 0, and finite
-// values are held to +-256 (+48 dBFS), beyond any real signal, so that nothing downstream can
-// overflow into an infinity.
-inline float scrubSample(float x)
+// The input samples as the processed path takes them, lane by lane: NaN and infinities become 0,
+// and finite values are held to +-256 (+48 dBFS), beyond any real signal, so that nothing
+// downstream can overflow into an infinity.
+inline Vec4 scrubSamples(Vec4 x)
 {
     constexpr float kInputLimit = 256.0f;
-    if (!(std::fabs(x) <= 3.4028235e38f))
-        return 0.0f;
-    return x < -kInputLimit ? -kInputLimit : (x > kInputLimit ? kInputLimit : x);
+    return {_mm_min_ps(_mm_set1_ps(kInputLimit), _mm_max_ps(_mm_set1_ps(-kInputLimit), finiteOrZero(x).v))};
 }

@@ -12,6 +12,9 @@ struct Vec4 {
     static Vec4 zero() { return {_mm_setzero_ps()}; }
     static Vec4 of(float a, float b, float c, float d) { return {_mm_setr_ps(a, b, c, d)}; }
     void store(float* aligned) const { _mm_store_ps(aligned, v); }
+    // For memory whose alignment the allocator does not promise on every target.
+    static Vec4 loadUnaligned(const float* p) { return {_mm_loadu_ps(p)}; }
+    void storeUnaligned(float* p) const { _mm_storeu_ps(p, v); }
     float lane0() const { return _mm_cvtss_f32(v); }
 };
 

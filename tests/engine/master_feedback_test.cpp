@@ -50,7 +50,8 @@ protected:
     std::pair<float, float> run(float left, float right, float lfo = 0.0f, float envelope = 0.0f)
     {
         alignas(16) float out[4];
-        runMasterFeedback(s, m, tables, Vec4::of(left, right, left, right), lfo, envelope).store(out);
+        const float control = masterFeedbackControl(s, m, tables, lfo, envelope);
+        runMasterFeedback(s, m, Vec4::of(left, right, left, right), control).store(out);
         EXPECT_EQ(out[0], out[2]);
         EXPECT_EQ(out[1], out[3]);
         return {out[0], out[1]};

@@ -6,6 +6,7 @@
 #include <complex>
 #include <numbers>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/engine_buffers.h"
@@ -174,6 +175,13 @@ double toneGain(EngineRig& rig, double frequency, float amplitude = 0.25f)
     return peak / amplitude;
 }
 
+// The gain at 4 kHz of the low-pass design with Q 0.708 at a cutoff, on the table's half-hertz grid.
+double lowpassGainAt4k(double cutoff)
+{
+    const double k = std::tan(kPi * std::trunc(2.0 * cutoff) / (2.0 * 44100.0));
+    return magnitude(designFromTable(kFilterLowpass, k, 0.70794576, 1.0), 4000.0, 44100.0);
+}
+
 // A low-pass at 1 kHz whose cutoff the modulation moves three octaves: to 8 kHz, or to 125 Hz.
 class CutoffModulation : public ::testing::Test {
 protected:
@@ -184,13 +192,6 @@ protected:
         setTapFilter(p, 0, kFilterLowpass, 1000.0f, 0.70794576f, 1.0f);
     }
 
-    // The design's gain at 4 kHz for a cutoff.
-    static double lowpassGain(double cutoff)
-    {
-        const double k = std::tan(kPi * std::trunc(2.0 * cutoff) / (2.0 * 44100.0));
-        return magnitude(designFromTable(kFilterLowpass, k, 0.70794576, 1.0), 4000.0, 44100.0);
-    }
-
     EngineRig rig;
     EngineParams& p = *rig.params;
 };
@@ -198,7 +199,7 @@ protected:
 TEST_F(CutoffModulation, NoneLeavesTheCutoff)
 {
     rig.settle(0.2);
-    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(1000.0), 0.01);
+    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGainAt4k(1000.0), 0.01);
 }
 
 // A square wave at 0.01 Hz with the angle at its largest: output 1 starts a quarter cycle
@@ -208,16 +209,16 @@ TEST_F(CutoffModulation, EitherLfoOutputMovesIt)
     setLfo(p, kWaveSquare, 0.01f, 44100.0f, 3.14159265f / 2);
     p.tapFilter.tapLfoDepth.store(0, 1.0f);
     rig.settle(0.2);
-    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(125.0), 1e-3);
+    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGainAt4k(125.0), 1e-3);
 
     p.tapFilter.tapLfoSource.store(0, kLfoOut2);
     rig.settle(0.2);
-    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(8000.0), 0.01);
+    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGainAt4k(8000.0), 0.01);
 
     // Negative depth turns the direction over.
     p.tapFilter.tapLfoDepth.store(0, -1.0f);
     rig.settle(0.2);
-    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(125.0), 1e-3);
+    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGainAt4k(125.0), 1e-3);
 }
 
 // A silent source holds the follower at -1: the cutoff goes down three octaves.
@@ -230,8 +231,102 @@ TEST_F(CutoffModulation, TheEnvelopeMovesIt)
     p.envelope.envelopeSlowCoef.store(0.0001f);
     p.tapFilter.tapEnvDepth.store(0, 1.0f);
     rig.settle(0.2);
-    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGain(125.0), 1e-3);
+    EXPECT_NEAR(toneGain(rig, 4000.0), lowpassGainAt4k(125.0), 1e-3);
 }
+
+// A filter whose cutoff and gains have come to rest keeps its coefficients from block to block,
+// and its design from its code and Q; whatever moves one of them afterwards must still reach it:
+// the cutoff itself, the LFO or the envelope on this one tap while the others rest, the filter
+// gain, Q or the type. Tap 1 alone runs the four-tap routine, tap 6 the eight-tap one.
+struct RestingFilterCase {
+    const char* name;
+    int tap;
+    enum Move { kCutoff, kLfo, kEnvelope, kFilterGain, kQ, kType } move;
+};
+
+void PrintTo(const RestingFilterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RestingFilter : public ::testing::TestWithParam<RestingFilterCase> {};
+
+TEST_P(RestingFilter, StillFollowsWhatMovesIt)
+{
+    const RestingFilterCase c = GetParam();
+    EngineRig rig;
+    EngineParams& p = *rig.params;
+    setQuietMix(p);
+    playTap(p, c.tap, 0);
+    const bool peak = c.move == RestingFilterCase::kFilterGain;
+    setTapFilter(p, c.tap, peak ? kFilterPeakBoost : kFilterLowpass, 1000.0f, 0.70794576f, 1.0f);
+    rig.settle(1.0);
+    // Q shows at the cutoff, the rest above it.
+    const double probe = peak || c.move == RestingFilterCase::kQ ? 1000.0 : 4000.0;
+    const double before = toneGain(rig, probe);
+
+    switch (c.move) {
+    case RestingFilterCase::kCutoff:
+        p.tapFilter.tapCutoff.store(c.tap, 8000.0f);
+        break;
+    case RestingFilterCase::kLfo:  // output 1 held at -1: three octaves down
+        setLfo(p, kWaveSquare, 0.01f, 44100.0f, 3.14159265f / 2);
+        p.tapFilter.tapLfoDepth.store(c.tap, 1.0f);
+        break;
+    case RestingFilterCase::kEnvelope:  // listening to tap 8's silence: three octaves down
+        p.lfo.lfoWave.store(kWaveSine);
+        p.lfo.lfoPhaseStep.store(0.0f);
+        p.timing.tapDelaySamples.store(7, 150000);
+        p.envelope.envelopeSource.store(8);
+        p.envelope.envelopeFastCoef.store(0.001f);
+        p.envelope.envelopeSlowCoef.store(0.0001f);
+        p.tapFilter.tapEnvDepth.store(c.tap, 1.0f);
+        break;
+    case RestingFilterCase::kFilterGain:
+        p.tapFilter.tapFilterGain.store(c.tap, 4.0f);
+        p.tapFilter.tapFilterRootGain.store(c.tap, std::sqrt(8.0f));
+        break;
+    case RestingFilterCase::kQ:
+        p.tapFilter.tapFilterQ.store(c.tap, 4.0f);
+        break;
+    case RestingFilterCase::kType:
+        p.tapFilter.tapFilterCode.store(c.tap, kFilterHighpass);
+        break;
+    }
+    rig.settle(c.move == RestingFilterCase::kFilterGain ? 2.0 : 0.2);
+    const double after = toneGain(rig, probe);
+
+    const double k1000 = std::tan(kPi * 2000.0 / (2.0 * 44100.0));
+    if (c.move == RestingFilterCase::kCutoff) {
+        EXPECT_NEAR(before, lowpassGainAt4k(1000.0), 0.01);
+        EXPECT_NEAR(after, lowpassGainAt4k(8000.0), 0.01);
+    } else if (c.move == RestingFilterCase::kQ) {
+        EXPECT_NEAR(before, magnitude(designFromTable(kFilterLowpass, k1000, 0.70794576, 1.0), 1000.0, 44100.0), 0.01);
+        EXPECT_NEAR(after, magnitude(designFromTable(kFilterLowpass, k1000, 4.0, 1.0), 1000.0, 44100.0), 0.05);
+    } else if (c.move == RestingFilterCase::kType) {
+        EXPECT_NEAR(after, magnitude(designFromTable(kFilterHighpass, k1000, 0.70794576, 1.0), 4000.0, 44100.0), 0.01);
+    } else if (peak) {
+        EXPECT_NEAR(before, 1.0, 0.01);
+        EXPECT_NEAR(after, 4.0, 0.05);
+    } else {
+        EXPECT_NEAR(before, lowpassGainAt4k(1000.0), 0.01);
+        EXPECT_NEAR(after, lowpassGainAt4k(125.0), 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RestingFilter,
+    ::testing::Values(RestingFilterCase{"CutoffOfTap1", 0, RestingFilterCase::kCutoff},
+                      RestingFilterCase{"CutoffOfTap6", 5, RestingFilterCase::kCutoff},
+                      RestingFilterCase{"LfoOnTap1", 0, RestingFilterCase::kLfo},
+                      RestingFilterCase{"LfoOnTap6", 5, RestingFilterCase::kLfo},
+                      RestingFilterCase{"EnvelopeOnTap1", 0, RestingFilterCase::kEnvelope},
+                      RestingFilterCase{"EnvelopeOnTap6", 5, RestingFilterCase::kEnvelope},
+                      RestingFilterCase{"GainOfTap1", 0, RestingFilterCase::kFilterGain},
+                      RestingFilterCase{"GainOfTap6", 5, RestingFilterCase::kFilterGain},
+                      RestingFilterCase{"QOfTap1", 0, RestingFilterCase::kQ},
+                      RestingFilterCase{"TypeOfTap6", 5, RestingFilterCase::kType}),
+    [](const ::testing::TestParamInfo<RestingFilterCase>& info) { return std::string(info.param.name); });
 
 // The follower listens to its source: tap k's read reaches it when that tap's delay has passed,
 // the input at once, the output (which carries the dry input here) one sample later. The probe

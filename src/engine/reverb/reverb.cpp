@@ -162,6 +162,7 @@ void Reverb::beginBlock()
     if (blockReady) {
         blockAlgorithm = appliedAlgorithm;
         blockGains = reverbOutputGains(blockAlgorithm);
+        blockCoefficients = coefficientSets.current().load();
         blockMask = buffers.mask();
         reverbWriteIndex &= blockMask;
     }

@@ -15,7 +15,9 @@
 //
 // Read positions are the one write position minus a delay per buffer. A set-up changes the delays
 // only while the audio thread is outside a block and reverbReady is 0, so no block ever runs on a
-// half-written set-up; blocks that start meanwhile pass the reverb input through.
+// half-written set-up; blocks that start meanwhile pass the reverb input through. A damping change
+// may arrive while a block runs; the block keeps the coefficients it copied at its start, and the
+// next block takes the new ones.
 #pragma once
 
 #include <atomic>
@@ -79,6 +81,7 @@ private:
     bool blockReady = false;
     int32_t blockAlgorithm = kReverbLegacySpring;
     StereoSample blockGains;
+    ReverbCoefficients blockCoefficients;  // the published set as the block found it
 
     // Requests from any thread; one owner at a time applies the latest of them.
     std::atomic<int32_t> requestedAlgorithm{kReverbLegacySpring};
@@ -99,7 +102,7 @@ private:
     // Written only while the audio thread is away; read by it inside blocks.
     ReverbBuffers buffers;
     ReverbLayout layout;
-    // Damping may change while a block runs.
+    // Damping may change while a block runs; each block copies the current set in beginBlock.
     PublishedReverbCoefficients coefficientSets;
 
     // Audio thread only. The write position moves only in ready blocks: while not ready the
@@ -131,7 +134,7 @@ inline StereoSample Reverb::process(float inLeft, float inRight, float amount, f
     if (!blockReady)
         return {xL, xR};
 
-    const SharedReverbCoefficients& c = coefficientSets.current();
+    const ReverbCoefficients& c = blockCoefficients;
     const ReverbLines lines{buffers.data(), layout.delays.data(), blockMask, reverbWriteIndex};
     const float in = xL + xR;
     StereoSample z;
@@ -149,7 +152,7 @@ inline StereoSample Reverb::process(float inLeft, float inRight, float amount, f
         z = runLegacySpring(lines, state, c, in);
         break;
     }
-    const StereoSample y = runReverbBandPass(state, c, z, offset);
+    const StereoSample y = runReverbBandPass(state, c.reverbBandCoeffs, z, offset);
     reverbWriteIndex = (reverbWriteIndex + 1) & blockMask;
     return {xL + amount * (blockGains.left * y.left - xL), xR + amount * (blockGains.right * y.right - xR)};
 }

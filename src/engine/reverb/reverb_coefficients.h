@@ -30,7 +30,7 @@ struct ReverbCoefficients {
 };
 
 // The same values as relaxed atomics, so the audio thread may read them while a damping change
-// is being written. The networks load only the fields they use, once per sample.
+// is being written. The audio thread copies them once per block.
 struct SharedReverbCoefficients {
     void store(const ReverbCoefficients& c);
     ReverbCoefficients load() const;
@@ -43,8 +43,8 @@ struct SharedReverbCoefficients {
 };
 
 // Two sets: a damping change fills the one not in use and then publishes it, so the audio thread,
-// which picks a set once per sample, never runs on a half-written one however long the writer is
-// held up between two fields; only a sample that outlasts two changes could see a mix. (A band-pass
+// which copies a set at the start of each block, never copies a half-written one however long the
+// writer is held up between two fields; only a copy that outlasts two changes could see a mix. (A band-pass
 // with a1 from one damping and a2 from another can be unstable.) One writer at a time.
 class PublishedReverbCoefficients {
 public:

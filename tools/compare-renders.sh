@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Renders every factory preset with two builds of the plug-in, set up as tools/render-hashes.sh
+# does, and prints the worst difference between them in dB, relative to the peak of the first
+# build's render of the same preset (and to full scale):
+#   tools/compare-renders.sh OLD_SO NEW_SO [ZEQHOST]
+# ZEQHOST defaults to build/release/tools/host/zeqhost. The last line reads
+# "worst DB dB (preset N), bit-identical M of 259".
+set -euo pipefail
+old=$1 new=$2 host=${3:-build/release/tools/host/zeqhost}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$host" demo-signal "$work/in.wav" --seconds 3 >/dev/null
+# A render spends most of its time in the preset selection's pauses, so eight run at a time.
+export host work
+render() {  # which plugin preset
+  "$host" render "$2" "$work/in.wav" "$work/$1-$3.wav" --tail 2 --tempo 97 --preset "$3" \
+    --midi 30000:b0:07:40,60000:b0:0a:20 >/dev/null 2>&1
+}
+export -f render
+for preset in $(seq 0 258); do
+  echo "old $old $preset"
+  echo "new $new $preset"
+done | xargs -P 8 -L 1 bash -c 'render "$@"' _
+
+python3 - "$work" <<'PY'
+import array, math, struct, sys
+work = sys.argv[1]
+
+def samples(path):
+    data = open(path, "rb").read()
+    at = 12
+    while at + 8 <= len(data):
+        name, size = data[at:at + 4], struct.unpack("<I", data[at + 4:at + 8])[0]
+        if name == b"data":
+            values = array.array("f")
+            values.frombytes(data[at + 8:at + 8 + size])
+            return values
+        at += 8 + size + (size & 1)
+    raise SystemExit(f"{path}: no data chunk")
+
+def db(x):
+    return -math.inf if x == 0.0 else 20.0 * math.log10(x)
+
+worst, worst_preset, identical = -math.inf, None, 0
+for preset in range(259):
+    old = samples(f"{work}/old-{preset}.wav")
+    new = samples(f"{work}/new-{preset}.wav")
+    if len(old) != len(new):
+        raise SystemExit(f"preset {preset}: {len(old)} samples before, {len(new)} after")
+    if old.tobytes() == new.tobytes():
+        identical += 1
+        continue
+    peak = max((abs(v) for v in old), default=0.0)
+    difference = max(abs(a - b) for a, b in zip(old, new))
+    relative = db(difference / peak) if peak > 0.0 else math.inf
+    print(f"preset {preset}: {db(difference):.1f} dBFS, {relative:.1f} dB relative to its peak")
+    if relative > worst:
+        worst, worst_preset = relative, preset
+shown = "-inf" if worst == -math.inf else f"{worst:.1f}"
+where = f" (preset {worst_preset})" if worst_preset is not None else ""
+print(f"worst {shown} dB{where}, bit-identical {identical} of 259")
+PY
