@@ -1,12 +1,14 @@
 #include "product_editor.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
 #include "edit_state_frame.h"
 #include "gui/core/ccontrol.h"
 #include "gui/image/cbitmap.h"
+#include "layout_context.h"
 #include "model/control_tag_fold.h"
 #include "model/product_registry_key.h"
 #include "platform/file_system.h"
@@ -15,13 +17,15 @@
 namespace {
 
 constexpr const char* kMidiSettingsFolderValue = "CurrDirMIDISet";
+constexpr const char* kBuildWord = sizeof(void*) == 8 ? "64bit" : "32Bit";
 
 }  // namespace
 
 ZeqNimbarEditor::ZeqNimbarEditor(AudioEffect* owner, EffectForEditor& effectServices)
     : CPresetSystemEditor(owner, effectServices.presetStoreAccess(), &effectServices),
       services(effectServices),
-      midiSettingsFolder(platform::currentDirectory())
+      midiSettingsFolder(platform::currentDirectory()),
+      display(controls, views, services)
 {
     services.getVersionText(version);
 }
@@ -44,6 +48,7 @@ bool ZeqNimbarEditor::getRect(ERect** out)
 
 bool ZeqNimbarEditor::open(void* parentWindow)
 {
+    // A host asking twice gets one window, never a second set of controls in two frames.
     if (frame)
         close();
     auto* window = new NewFrame(CRect(0, 0, kWidth, kHeight), parentWindow, this);
@@ -51,15 +56,52 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         window->close();
         return false;
     }
+    composeAboutText();
     frame = window;
     if (!background)
         background = new CBitmap(CResourceDescription(kBackgroundId));
     frame->setBackground(background);
+    display.attach(frame);
+    layoutProductControls();
     showAllValues();
     // The strip's own open; the window stands whatever it answers.
     CPresetSystemEditor::open(parentWindow);
     setKnobMode(kLinearMode);
+    display.showDelayGraph(display.graphMode());
     return true;
+}
+
+void ZeqNimbarEditor::composeAboutText()
+{
+    char line[sizeof about] = {};
+    std::snprintf(line, sizeof line,
+                  "Zeq Nimbar Polyrepeat  %s %s        "
+                  "Eight taps, each with its own filter, drive, width, pan and reverb send        "
+                  "Design and code: the Zeq Nimbar team        "
+                  "VST is a trademark of its owner        "
+                  "Thank you for making music with us "
+                  "                    ",
+                  kBuildWord, version);
+    std::memcpy(about, line, sizeof about);
+    about[sizeof about - 1] = '\0';
+    aboutLength = static_cast<int16_t>(std::strlen(about));
+}
+
+void ZeqNimbarEditor::layoutProductControls()
+{
+    EditorImageSet images(*imageSource);
+    LayoutContext context{frame, this, images, services, views, controls,
+                          display.editPage(), display.graphMode(), zoom};
+    layoutMasterSection(context);
+    layoutTapRows(context);
+    layoutFeedbackRow(context);
+    layoutCentralDisplay(context);
+    layoutEditPageBars(context);
+    layoutModulationSection(context);
+    layoutTextLinesAndGraphs(context);
+    layoutRowResets(context);
+    // The controls hold what they show; the set lets go of every picture here.
+    images.release();
 }
 
 void ZeqNimbarEditor::idle()
@@ -117,6 +159,9 @@ void ZeqNimbarEditor::close()
     parameterUnderEdit.store(kNumParams, std::memory_order_release);
     CFrame* window = frame;
     frame = nullptr;
+    display.attach(nullptr);
+    views.releaseAll(window);
+    controls = ProductControls{};
     if (window) {
         window->removeAll(true);
         window->close();

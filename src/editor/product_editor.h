@@ -10,11 +10,15 @@
 
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
+#include "central_display_view.h"
 #include "delay_zoom.h"
+#include "editor_image_set.h"
 #include "editor_notifications.h"
 #include "editor_update_applier.h"
 #include "model/param_tag.h"
 #include "preset_system_editor.h"
+#include "product_controls.h"
+#include "window_views.h"
 
 class CBitmap;
 class NewFrame;
@@ -31,15 +35,18 @@ public:
     ~ZeqNimbarEditor() override;
 
     bool getRect(ERect** rect) override;
-    // Builds the frame with its background inside the host's window; fails when the platform
-    // cannot make a window there (on Linux, where the kit has no window system, always). The
-    // background is decoded at the first open and kept for the next ones. What was marked while
-    // the window was closed is dropped: the new window shows every value as the engine has it.
+    // Builds the frame with its background inside the host's window and every control of the
+    // product in it, then the preset strip on top; fails when the platform cannot make a window
+    // there (on Linux, where the kit has no window system, always). The background is decoded at
+    // the first open and kept for the next ones. What was marked while the window was closed is
+    // dropped: the new window shows every value as the engine has it. A second open while the
+    // window is open closes the first.
     bool open(void* parentWindow) override;
     // After the preset strip's idle: applies what the other threads marked since the last pass,
     // and what the engine changed by itself in the polled values.
     void idle() override;
-    // Releases the frame and every control in it; no edit stays open.
+    // Releases the frame and every control the open made, each once, whether the frame shows it or
+    // not; no edit stays open. The edit page and the view survive for the next open.
     void close() override;
     // After the preset strip: the strip's tags become the frame's last tag.
     void valueChanged(CControl* control) override;
@@ -75,6 +82,14 @@ public:
     const std::string& getMidiSettingsFolder() const { return midiSettingsFolder; }
 
     const char* versionText() const { return version; }
+    // The line the central display scrolls while the logo is hovered, made by open.
+    const char* aboutText() const { return about; }
+    int16_t aboutTextLength() const { return aboutLength; }
+    // Every product control; all empty while the window is closed.
+    const ProductControls& productControls() const { return controls; }
+    const CentralDisplayView& centralDisplay() const { return display; }
+    // Where open loads the controls' pictures from (null: the plug-in's resources).
+    void setImageSource(EditorImageSource* source) { imageSource = source ? source : &resourceImageSource(); }
     EditorNotifications& notifications() { return pending; }
     // The delay range the window shows, as its last idle or open left it.
     const DelayZoom& delayZoom() const { return zoom; }
@@ -87,6 +102,12 @@ private:
     char version[32] = {};
     CBitmap* background = nullptr;
     std::string midiSettingsFolder;
+    char about[1024] = {};
+    int16_t aboutLength = 0;
+    EditorImageSource* imageSource = &resourceImageSource();
+    ProductControls controls;
+    WindowViews views;
+    CentralDisplayView display;
     // EditorUpdateApplier: the window's side of the changes, on the GUI thread.
     void showEngineValue(int32_t tag, float engineValue) override;
     void showTempo(float tempoValue) override;
@@ -94,6 +115,8 @@ private:
     void showModFreq() override;
     void showPresetName(const char* name) override;
 
+    void composeAboutText();
+    void layoutProductControls();
     // Every value from the engine, for a window that shows nothing yet.
     void showAllValues();
     void applyPendingUpdates();

@@ -1,0 +1,4 @@
+// The central display.
+#include "layout_context.h"
+
+void layoutCentralDisplay(LayoutContext&) {}

@@ -1,0 +1,4 @@
+// The modulation section.
+#include "layout_context.h"
+
+void layoutModulationSection(LayoutContext&) {}

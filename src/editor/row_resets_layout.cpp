@@ -1,0 +1,4 @@
+// The row resets.
+#include "layout_context.h"
+
+void layoutRowResets(LayoutContext&) {}

@@ -1,0 +1,4 @@
+// The eight tap rows.
+#include "layout_context.h"
+
+void layoutTapRows(LayoutContext&) {}
