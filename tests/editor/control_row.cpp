@@ -1,7 +1,5 @@
 #include "control_row.h"
 
-#include <cmath>
-
 #include "gui/controls/imulti_bitmap_control.h"
 #include "gui/core/ccontrol.h"
 #include "gui/core/cframe.h"
