@@ -80,6 +80,10 @@ public:
     void loadCurrentPaths() override;
     void saveCurrentPaths() override;
     const std::string& getMidiSettingsFolder() const { return midiSettingsFolder; }
+    // The controller map from and to a MIDI-settings file the user picks; a refused file leaves
+    // the map as it was. Both need the open window for their dialog.
+    void loadMidiSettingsFile();
+    void saveMidiSettingsFile();
 
     const char* versionText() const { return version; }
     // The line the central display scrolls while the logo is hovered, made by open.
@@ -116,6 +120,8 @@ private:
     void showPresetName(const char* name) override;
 
     void composeAboutText();
+    // Runs the MIDI-settings dialog; the chosen file's folder is remembered at once.
+    bool chooseMidiSettingsFile(bool forSaving, std::string& path);
     void layoutProductControls();
     // Every value from the engine, for a window that shows nothing yet.
     void showAllValues();
