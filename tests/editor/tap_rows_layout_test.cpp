@@ -173,7 +173,7 @@ TEST_F(TapRowsLayout, EveryColumnHasItsClassTagsPlacesPicturesAndDefault)
     }
 }
 
-TEST_F(TapRowsLayout, TheFrameShowsTheColumnsOneAfterTheOtherAfterTheMasterSection)
+TEST_F(TapRowsLayout, TheFrameShowsTheColumnsOneAfterTheOtherInTheOrderTheyWereMade)
 {
     ASSERT_TRUE(openWindow());
     std::vector<const CView*> made;
@@ -220,6 +220,9 @@ TEST_F(TapRowsLayout, WidthKnobsRestoreFullNarrowAndWideInTurn)
 
 TEST_F(TapRowsLayout, AnOpenFilterTypeListSpansTheFilterKnobsOfItsRow)
 {
+    // With the first type current the open row starts where the closed selector is.
+    for (int32_t tap = 0; tap < kTaps; ++tap)
+        effect->setParameter(kTypeFilter0 + tap, 0.0f);
     ASSERT_TRUE(openWindow());
     for (int32_t tap = 0; tap < kTaps; ++tap) {
         SCOPED_TRACE(tap);
