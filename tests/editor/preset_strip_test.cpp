@@ -15,7 +15,6 @@
 #include "controls/strip_kick_button.h"
 #include "gui/controls/coption_menu.h"
 #include "gui/image/cbitmap.h"
-#include "model/param_tag.h"
 #include "model/product_registry_key.h"
 #include "persistence/registry_values.h"
 #include "platform/shell_opener.h"
@@ -80,10 +79,10 @@ TEST_F(PresetStripWindow, OpenPlacesTheSixteenControlsInOrderOverTheWindow)
     effect->selectPreset(258);
     ASSERT_TRUE(openWindow());
     std::vector<std::string> strip;
-    // The product's own controls all carry tags below the strip's.
+    // The product's own controls share the frame; the strip's tags come after all of theirs.
     for (int32_t i = 0; i < frame()->getNbViews(); ++i) {
         const auto* control = dynamic_cast<const CControl*>(frame()->getView(i));
-        if (!control || control->getTag() >= kPresetName)
+        if (control && control->getTag() >= kPresetName)
             strip.push_back(placed(frame()->getView(i)));
     }
     EXPECT_THAT(strip, ElementsAreArray({
