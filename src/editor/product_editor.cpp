@@ -62,6 +62,9 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         background = new CBitmap(CResourceDescription(kBackgroundId));
     frame->setBackground(background);
     display.attach(frame);
+    // The delay sliders' first values are in the range the engine has now.
+    zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
+                services.getEngineValue(kBarInTime));
     layoutProductControls();
     showAllValues();
     // The strip's own open; the window stands whatever it answers.
