@@ -80,8 +80,8 @@ void addDelayGraphs(LayoutContext& c)
 {
     CBitmap* background = c.image(159);
     const CRect area = LayoutContext::frameRect(225, 40, background, kGraphFrames);
-    keepDelayGraph(c, kTaps - 1, new CDelayTimeVolume(area, c.listener, kEND, background, kGraphFrames,
-                                                               static_cast<int8_t>(kTaps)));
+    keepDelayGraph(c, kTaps - 1,
+                   new CDelayTimeVolume(area, c.listener, kEND, background, kGraphFrames, static_cast<int8_t>(kTaps)));
     for (int32_t tap = 0; tap < kTaps - 1; ++tap)
         keepDelayGraph(c, tap, new CDelayTimeVolume(area, c.listener, kEND, nullptr, 1, static_cast<int8_t>(tap + 1)));
 }
