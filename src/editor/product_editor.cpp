@@ -57,6 +57,7 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         return false;
     }
     composeAboutText();
+    info.setAboutText(about, aboutLength);
     frame = window;
     if (!background)
         background = new CBitmap(CResourceDescription(kBackgroundId));
@@ -71,6 +72,9 @@ bool ZeqNimbarEditor::open(void* parentWindow)
     CPresetSystemEditor::open(parentWindow);
     setKnobMode(kLinearMode);
     display.showDelayGraph(display.graphMode());
+    // Only the bar view shows the text lines; their texts stay, the page strip follows the page.
+    if (display.graphMode() == 0.0f)
+        showControlInfo(kNumParams);
     return true;
 }
 

@@ -11,7 +11,9 @@
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
 #include "central_display_view.h"
+#include "control_info_display.h"
 #include "delay_zoom.h"
+#include "display_neighbours.h"
 #include "editor_image_set.h"
 #include "editor_notifications.h"
 #include "editor_update_applier.h"
@@ -92,6 +94,8 @@ public:
     // Every product control; all empty while the window is closed.
     const ProductControls& productControls() const { return controls; }
     const CentralDisplayView& centralDisplay() const { return display; }
+    // The central display's text lines for the control of tag, and the views kept in step with them.
+    void showControlInfo(int32_t tag) { info.showControlInfo(tag); }
     // Where open loads the controls' pictures from (null: the plug-in's resources).
     void setImageSource(EditorImageSource* source) { imageSource = source ? source : &resourceImageSource(); }
     EditorNotifications& notifications() { return pending; }
@@ -137,4 +141,6 @@ private:
     static constexpr int32_t kPolledTags[3] = {kFreqMod, kCurrentTempo, kZoomDelay};
     float polledValues[3] = {};
     std::atomic<int32_t> parameterUnderEdit{kNumParams};
+    WindowDisplayNeighbours displayNeighbours{controls, display};
+    ControlInfoDisplay info{controls, services, displayNeighbours, zoom};
 };
