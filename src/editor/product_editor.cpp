@@ -162,6 +162,8 @@ void ZeqNimbarEditor::pollEngineChanges(EditorUpdates& updates)
 void ZeqNimbarEditor::close()
 {
     CPresetSystemEditor::close();
+    // An arrow held while the window went never sees its release.
+    heldArrows.releaseAll();
     // No edit survives its frame; the audio thread may be asking meanwhile.
     parameterUnderEdit.store(kNumParams, std::memory_order_release);
     CFrame* window = frame;

@@ -16,6 +16,11 @@
 #include "display_neighbours.h"
 #include "editor_image_set.h"
 #include "editor_notifications.h"
+#include "editor_step_effects.h"
+#include "held_arrows.h"
+#include "level_meters.h"
+#include "platform/services.h"
+#include "tap_tempo_pad.h"
 #include "editor_update_applier.h"
 #include "model/param_tag.h"
 #include "preset_system_editor.h"
@@ -143,4 +148,9 @@ private:
     std::atomic<int32_t> parameterUnderEdit{kNumParams};
     WindowDisplayNeighbours displayNeighbours{controls, display};
     ControlInfoDisplay info{controls, services, displayNeighbours, zoom};
+    // The held arrows and the tap pad outlive the window; what they touch is tested first.
+    EditorStepEffects stepEffects{effect, services, controls, zoom, info};
+    HeldArrows heldArrows{stepEffects};
+    TapTempoPad tapPad{stepEffects};
+    LevelMeters meters{controls, services, platform::services().clock->tickCountMs()};
 };
