@@ -137,7 +137,7 @@ TEST_F(FeedbackRowLayout, ModeSourceAndFilterTypeOpenOnTheirFrames)
     }
 }
 
-TEST_F(FeedbackRowLayout, TheFilterTypeOpensIntoTheRowOfSixWithTheCurrentItemInPlace)
+TEST_F(FeedbackRowLayout, TheFilterTypeOpensIntoTheRowOfSixMarkingHoverWhiteAndCurrentRed)
 {
     effect->setParameter(kTypeFilterFB, 0.4f);
     openAndDraw();
@@ -146,7 +146,13 @@ TEST_F(FeedbackRowLayout, TheFilterTypeOpensIntoTheRowOfSixWithTheCurrentItemInP
     window().mouseUp(CPoint(526, 500), kLButton);
     ASSERT_TRUE(selector->isListOpen());
     // Item 2 of six 27-pixel cells stays under the closed control at 513.
-    EXPECT_EQ(selector->getViewSize(), CRect(513 - 2 * 27, 485, 513 - 2 * 27 + 162, 515));
+    constexpr CCoord kRowLeft = 513 - 2 * 27;
+    EXPECT_EQ(selector->getViewSize(), CRect(kRowLeft, 485, kRowLeft + 162, 515));
+
+    window().mouseMove(CPoint(kRowLeft + 4 * 27 + 13, 500));
+    window().render();
+    EXPECT_EQ(pictures.picture(251).lastRect, CRect(kRowLeft + 4 * 27, 485, kRowLeft + 5 * 27, 515));
+    EXPECT_EQ(pictures.picture(252).lastRect, CRect(513, 485, 540, 515));
 }
 
 }  // namespace

@@ -58,18 +58,18 @@ const CView* memberView(const ProductControls& controls)
 // The kit's default where a table sets none.
 inline constexpr float kKitDefault = 0.5f;
 
-// A picture that remembers where in it the last draw read.
+// A picture that remembers where the last draw put it and which part of it that draw read.
 class DrawRecordingPicture : public CBitmap {
 public:
     explicit DrawRecordingPicture(int32_t id) : CBitmap(CResourceDescription(id)) {}
     void draw(CDrawContext* context, const CRect& rect, const CPoint& offset, float alpha) override
     {
+        lastRect = rect;
         lastOffset = offset;
-        ++draws;
         CBitmap::draw(context, rect, offset, alpha);
     }
+    CRect lastRect;
     CPoint lastOffset;
-    int draws = 0;
 };
 
 class DrawRecordingSource : public EditorImageSource {
