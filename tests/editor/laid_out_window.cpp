@@ -42,6 +42,9 @@ LaidOutWindow::LaidOutWindow()
 LaidOutWindow::~LaidOutWindow()
 {
     closeWindow();
+    // The recorders go before the effect does.
+    productEditor().setUpdateApplier(nullptr);
+    productEditor().setImageSource(nullptr);
 }
 
 void LaidOutWindow::openAndDraw()
