@@ -17,27 +17,26 @@
 
 namespace {
 
-#define MEMBER(name) #name, &memberView<&ProductControls::name>
-
 // The filter type strip holds its six items side by side: one frame high, one item wide.
 const std::vector<LaidOutControl> kFeedbackRow = {
-    {MEMBER(feedbackOnButton), "CNewOnOffButton", kActiveFB, 27, 485, 21, 30, 210, 2, kKitDefault},
-    {MEMBER(feedbackModeButton), "CLoopButtonFB", kModeFB, 52, 487, 68, 27, 242, 3, 0.0f},
-    {MEMBER(feedbackSelector), "CZeqNimbarLoopSelector", kSelectFB, 120, 487, 19, 27, 241, 9, 0.0f},
-    {MEMBER(feedbackGainKnob), "CAnimKnob3", kGainFB, 159, 483, 37, 36, 134, 101, 0.0f},
-    {MEMBER(feedbackPanLeftKnob), "CAnimKnob3", kPanLFB, 195, 483, 36, 35, 132, 101, 0.0f},
-    {MEMBER(feedbackPanRightKnob), "CAnimKnob3", kPanRFB, 245, 483, 41, 35, 231, 101, 1.0f},
-    {MEMBER(feedbackPanLinkButton), "CNewOnOffButton", kLinkPanFB, 231, 485, 12, 13, 193, 2, kKitDefault},
-    {MEMBER(feedbackFilterOnButton), "CNewOnOffButton", kActiveFilterFB, 490, 485, 21, 30, 201, 2, kKitDefault},
-    {MEMBER(feedbackFilterTypeSelector), "CZeqNimbarLoopSelectorWithList", kTypeFilterFB, 513, 485, 27, 30, 144, 1,
-     0.0f},
-    {MEMBER(feedbackCutKnob), "CAnimKnob3", kCutFilterFB, 543, 483, 37, 34, 232, 101, 0.5f},
-    {MEMBER(feedbackResoKnob), "CAnimKnob3", kResoBandFilterFB, 580, 483, 37, 34, 233, 101, 0.125f},
-    {MEMBER(feedbackModSourceKnob), "CAnimKnob3", kSourceFilterFB, 647, 483, 39, 34, 234, 101, 0.5f},
-    {MEMBER(feedbackModDepthKnob), "CAnimKnob3", kDepthFilterFB, 690, 483, 39, 34, 235, 101, 0.5f},
-    {MEMBER(panicButton), "CNewKickButton", kPanic, 795, 484, 50, 33, 243, 2, kKitDefault},
-    {MEMBER(feedbackDriveOnButton), "CNewOnOffButton", kActiveDrvFB, 729, 485, 21, 30, 199, 2, kKitDefault},
-    {MEMBER(feedbackDriveKnob), "CAnimKnob3", kSaturationDrvFB, 750, 483, 39, 34, 236, 101, 0.5f},
+    {LAID_OUT_MEMBER(feedbackOnButton), "CNewOnOffButton", kActiveFB, 27, 485, 21, 30, 210, 2, kKitDefault},
+    {LAID_OUT_MEMBER(feedbackModeButton), "CLoopButtonFB", kModeFB, 52, 487, 68, 27, 242, 3, 0.0f},
+    {LAID_OUT_MEMBER(feedbackSelector), "CZeqNimbarLoopSelector", kSelectFB, 120, 487, 19, 27, 241, 9, 0.0f},
+    {LAID_OUT_MEMBER(feedbackGainKnob), "CAnimKnob3", kGainFB, 159, 483, 37, 36, 134, 101, 0.0f},
+    {LAID_OUT_MEMBER(feedbackPanLeftKnob), "CAnimKnob3", kPanLFB, 195, 483, 36, 35, 132, 101, 0.0f},
+    {LAID_OUT_MEMBER(feedbackPanRightKnob), "CAnimKnob3", kPanRFB, 245, 483, 41, 35, 231, 101, 1.0f},
+    {LAID_OUT_MEMBER(feedbackPanLinkButton), "CNewOnOffButton", kLinkPanFB, 231, 485, 12, 13, 193, 2, kKitDefault},
+    {LAID_OUT_MEMBER(feedbackFilterOnButton), "CNewOnOffButton", kActiveFilterFB, 490, 485, 21, 30, 201, 2,
+     kKitDefault},
+    {LAID_OUT_MEMBER(feedbackFilterTypeSelector), "CZeqNimbarLoopSelectorWithList", kTypeFilterFB, 513, 485, 27, 30,
+     144, 1, 0.0f},
+    {LAID_OUT_MEMBER(feedbackCutKnob), "CAnimKnob3", kCutFilterFB, 543, 483, 37, 34, 232, 101, 0.5f},
+    {LAID_OUT_MEMBER(feedbackResoKnob), "CAnimKnob3", kResoBandFilterFB, 580, 483, 37, 34, 233, 101, 0.125f},
+    {LAID_OUT_MEMBER(feedbackModSourceKnob), "CAnimKnob3", kSourceFilterFB, 647, 483, 39, 34, 234, 101, 0.5f},
+    {LAID_OUT_MEMBER(feedbackModDepthKnob), "CAnimKnob3", kDepthFilterFB, 690, 483, 39, 34, 235, 101, 0.5f},
+    {LAID_OUT_MEMBER(panicButton), "CNewKickButton", kPanic, 795, 484, 50, 33, 243, 2, kKitDefault},
+    {LAID_OUT_MEMBER(feedbackDriveOnButton), "CNewOnOffButton", kActiveDrvFB, 729, 485, 21, 30, 199, 2, kKitDefault},
+    {LAID_OUT_MEMBER(feedbackDriveKnob), "CAnimKnob3", kSaturationDrvFB, 750, 483, 39, 34, 236, 101, 0.5f},
 };
 
 using FeedbackRowLayout = LaidOutWindow;

@@ -55,6 +55,9 @@ const CView* memberView(const ProductControls& controls)
     return controls.*Member;
 }
 
+// A table row's first two fields for an editor member.
+#define LAID_OUT_MEMBER(name) #name, &memberView<&ProductControls::name>
+
 // The kit's default where a table sets none.
 inline constexpr float kKitDefault = 0.5f;
 

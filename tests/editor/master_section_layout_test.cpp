@@ -14,21 +14,19 @@
 
 namespace {
 
-#define MEMBER(name) #name, &memberView<&ProductControls::name>
-
 const std::vector<LaidOutControl> kMasterSection = {
-    {MEMBER(powerButton), "CNewOnOffButton", kOnOff, 46, 21, 57, 57, 197, 2, 0.0f},
-    {MEMBER(inputGainKnob), "CAnimKnob3", kInputGain, 45, 117, 51, 50, 196, 101, 0.5f},
-    {MEMBER(outputGainKnob), "CAnimKnob3", kOutputGain, 145, 117, 50, 50, 237, 101, 0.5f},
-    {MEMBER(mixKnob), "CAnimKnob3", kOutputMix, 97, 117, 48, 50, 195, 101, 0.5f},
-    {MEMBER(tapPadButton), "CNewKickButton", kTapPad, 766, 21, 57, 57, 219, 2, kKitDefault},
-    {MEMBER(tapTempoPadSwitch), "CNewVerticalSwitch", kTapTempoPad, 724, 44, 38, 40, 221, 2, 0.0f},
-    {MEMBER(reverbVariationButton), "CNewOnOffButton", kVARiationRev, 717, 92, 35, 29, 248, 2, kKitDefault},
-    {MEMBER(reverbOnButton), "CNewOnOffButton", kActiveRev, 681, 92, 36, 29, 208, 2, kKitDefault},
-    {MEMBER(reverbModeSwitch), "CNewVerticalSwitch", kModeRev, 717, 124, 35, 40, 207, 2, 0.0f},
-    {MEMBER(reverbTypeSwitch), "CNewVerticalSwitch", kTypeRev, 679, 124, 38, 40, 209, 2, 0.0f},
-    {MEMBER(reverbDampKnob), "CAnimKnob3", kDampRev, 753, 125, 38, 41, 205, 101, 0.125f},
-    {MEMBER(reverbAmountKnob), "CAnimKnob3", kAmtRev, 790, 125, 40, 39, 206, 101, 0.5f},
+    {LAID_OUT_MEMBER(powerButton), "CNewOnOffButton", kOnOff, 46, 21, 57, 57, 197, 2, 0.0f},
+    {LAID_OUT_MEMBER(inputGainKnob), "CAnimKnob3", kInputGain, 45, 117, 51, 50, 196, 101, 0.5f},
+    {LAID_OUT_MEMBER(outputGainKnob), "CAnimKnob3", kOutputGain, 145, 117, 50, 50, 237, 101, 0.5f},
+    {LAID_OUT_MEMBER(mixKnob), "CAnimKnob3", kOutputMix, 97, 117, 48, 50, 195, 101, 0.5f},
+    {LAID_OUT_MEMBER(tapPadButton), "CNewKickButton", kTapPad, 766, 21, 57, 57, 219, 2, kKitDefault},
+    {LAID_OUT_MEMBER(tapTempoPadSwitch), "CNewVerticalSwitch", kTapTempoPad, 724, 44, 38, 40, 221, 2, 0.0f},
+    {LAID_OUT_MEMBER(reverbVariationButton), "CNewOnOffButton", kVARiationRev, 717, 92, 35, 29, 248, 2, kKitDefault},
+    {LAID_OUT_MEMBER(reverbOnButton), "CNewOnOffButton", kActiveRev, 681, 92, 36, 29, 208, 2, kKitDefault},
+    {LAID_OUT_MEMBER(reverbModeSwitch), "CNewVerticalSwitch", kModeRev, 717, 124, 35, 40, 207, 2, 0.0f},
+    {LAID_OUT_MEMBER(reverbTypeSwitch), "CNewVerticalSwitch", kTypeRev, 679, 124, 38, 40, 209, 2, 0.0f},
+    {LAID_OUT_MEMBER(reverbDampKnob), "CAnimKnob3", kDampRev, 753, 125, 38, 41, 205, 101, 0.125f},
+    {LAID_OUT_MEMBER(reverbAmountKnob), "CAnimKnob3", kAmtRev, 790, 125, 40, 39, 206, 101, 0.5f},
 };
 
 using MasterSectionLayout = LaidOutWindow;
