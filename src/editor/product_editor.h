@@ -12,9 +12,11 @@
 #include "editor_link/effect_for_editor.h"
 #include "central_display_view.h"
 #include "delay_zoom.h"
+#include "digit_displays.h"
 #include "editor_image_set.h"
 #include "editor_notifications.h"
 #include "editor_update_applier.h"
+#include "midi_info_display.h"
 #include "model/param_tag.h"
 #include "preset_system_editor.h"
 #include "product_controls.h"
@@ -88,6 +90,13 @@ public:
     // Every product control; all empty while the window is closed.
     const ProductControls& productControls() const { return controls; }
     const CentralDisplayView& centralDisplay() const { return display; }
+
+    // The central display's operations, on the GUI thread.
+    void selectEditPage(int8_t page, float graphValue) { display.selectEditPage(page, graphValue); }
+    void showDelayGraph(float value) { display.showDelayGraph(value); }
+    void setPageIndicator(int8_t page) { display.setPageIndicator(page); }
+    void setNoteDisplay(float value) { showNoteDigits(controls, value); }
+    void showMidiInfo(int32_t tag) { ::showMidiInfo(controls, services, tag); }
     // Where open loads the controls' pictures from (null: the plug-in's resources).
     void setImageSource(EditorImageSource* source) { imageSource = source ? source : &resourceImageSource(); }
     EditorNotifications& notifications() { return pending; }
