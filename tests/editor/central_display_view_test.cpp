@@ -8,6 +8,8 @@
 #include "central_display_fixture.h"
 #include "controls/delay_graph.h"
 #include "controls/movie_bitmaps.h"
+#include "editor_window_fixture.h"
+#include "model/param_tag.h"
 
 namespace {
 
@@ -254,4 +256,39 @@ TEST_F(CentralDisplayTest, EveryControlIsReleasedOnceWhateverTheViewsAndPagesSho
     closeWindow();
     for (const CView* view : ledger.made)
         EXPECT_EQ(ledger.releases[view], 1) << "control " << view;
+}
+
+namespace {
+
+class EditorCentralDisplay : public ::testing::Test, protected EditorWindowFixture {
+protected:
+    EditorCentralDisplay() { build(); }
+};
+
+}  // namespace
+
+// The editor's own operations reach the display it owns, open or closed; switching the view
+// leaves the mode that the graph button keeps.
+TEST_F(EditorCentralDisplay, TheEditorsOperationsReachItsCentralDisplay)
+{
+    for (const bool open : {false, true}) {
+        if (open) {
+            ASSERT_TRUE(openWindow());
+        }
+        ZeqNimbarEditor& editor = productEditor();
+        editor.selectEditPage(4, 0.0f);
+        EXPECT_EQ(editor.centralDisplay().shownPage(), 4);
+        editor.selectEditPage(6, 1.0f);
+        EXPECT_EQ(editor.centralDisplay().shownPage(), 4);
+        editor.showDelayGraph(1.0f);
+        EXPECT_EQ(editor.centralDisplay().graphMode(), 0.0f);
+        editor.setPageIndicator(2);
+        editor.setNoteDisplay(0.5f);
+        editor.showMidiInfo(kGainTap0Display);
+        editor.setTempoDisplay(0.5f);
+        editor.updateDelayGraph();
+        editor.updateModFreqDisplay();
+        editor.idle();
+    }
+    closeWindow();
 }
