@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "controls/invisible_knob.h"
 #include "edit_state_frame.h"
 #include "gui/core/ccontrol.h"
 #include "gui/image/cbitmap.h"
@@ -254,12 +255,23 @@ void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
         zoom.update(engineValue, services.getEngineValue(kDelayTimeMax), services.getEngineValue(kBarInTime));
 }
 
-// The tempo digits, the delay graphs and the LFO rate display come with the product's controls.
-void ZeqNimbarEditor::showTempo(float) {}
+void ZeqNimbarEditor::showTempo(float tempoValue)
+{
+    showTempoDigits(controls, tempoValue);
+}
 
-void ZeqNimbarEditor::showDelayGraph() {}
+void ZeqNimbarEditor::showDelayGraph()
+{
+    display.updateDelayGraph();
+}
 
-void ZeqNimbarEditor::showModFreq() {}
+void ZeqNimbarEditor::showModFreq()
+{
+    const float rate = services.getEngineValue(kFreqMod);
+    if (controls.modFreqDragArea)
+        controls.modFreqDragArea->setValue(rate);
+    showModFreqDigits(controls, rate);
+}
 
 void ZeqNimbarEditor::showPresetName(const char* name)
 {

@@ -14,6 +14,7 @@
 #include "control_info_display.h"
 #include "delay_zoom.h"
 #include "display_neighbours.h"
+#include "digit_displays.h"
 #include "editor_image_set.h"
 #include "editor_notifications.h"
 #include "editor_step_effects.h"
@@ -22,6 +23,7 @@
 #include "platform/services.h"
 #include "tap_tempo_pad.h"
 #include "editor_update_applier.h"
+#include "midi_info_display.h"
 #include "model/param_tag.h"
 #include "preset_system_editor.h"
 #include "product_controls.h"
@@ -101,6 +103,13 @@ public:
     const CentralDisplayView& centralDisplay() const { return display; }
     // The central display's text lines for the control of tag, and the views kept in step with them.
     void showControlInfo(int32_t tag) { info.showControlInfo(tag); }
+
+    // The central display's operations, on the GUI thread.
+    void selectEditPage(int8_t page, float graphValue) { display.selectEditPage(page, graphValue); }
+    void showDelayGraph(float value) { display.showDelayGraph(value); }
+    void setPageIndicator(int8_t page) { display.setPageIndicator(page); }
+    void setNoteDisplay(float value) { showNoteDigits(controls, value); }
+    void showMidiInfo(int32_t tag) { ::showMidiInfo(controls, services, tag); }
     // Where open loads the controls' pictures from (null: the plug-in's resources).
     void setImageSource(EditorImageSource* source) { imageSource = source ? source : &resourceImageSource(); }
     EditorNotifications& notifications() { return pending; }
