@@ -16,6 +16,8 @@ public:
     virtual void applyParameter(int32_t tag, float value) = 0;
     // The engine value of a parameter, or a read-out; 0 for every other tag.
     virtual float getEngineValue(int32_t tag) = 0;
+    // The tick of the last MIDI event received, whole (kMIDIEvents reads it as a float).
+    virtual uint32_t lastMidiEventTick() = 0;
     // Read-and-zero of the meter peaks.
     virtual void readOutputMeters(float* left, float* right) = 0;
     virtual void readInputMeters(float* left, float* right) = 0;

@@ -52,6 +52,8 @@ public:
     void endLearnSilently();
     // The tick of the last MIDI event, read back through kMIDIEvents.
     void setLastMidiTick(uint32_t tick) { midiTick.store(tick); }
+    // The same tick whole: a float loses the milliseconds after a few hours of uptime.
+    uint32_t lastMidiTick() const { return midiTick.load(); }
 
 private:
     enum class Family : uint8_t {

@@ -35,6 +35,7 @@ public:
 
     void applyParameter(int32_t tag, float value) override;
     float getEngineValue(int32_t tag) override;
+    uint32_t lastMidiEventTick() override { return model.lastMidiTick(); }
     void copyEngineToParameters();
     void readOutputMeters(float* left, float* right) override;
     void readInputMeters(float* left, float* right) override;

@@ -7,7 +7,6 @@
 #include <limits>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "controls/switches.h"
 #include "controls/text_lines.h"
 #include "editor/control_info_display.h"
+#include "fake_editor_effect.h"
 #include "fake_clock.h"
 #include "model/param_tag.h"
 #include "platform/services.h"
@@ -31,38 +31,6 @@ std::string number(float value)
     text << value;
     return text.str();
 }
-
-// Engine values by tag; every other tag reads 0, or `everyValue` when set.
-class ValueEffect final : public EffectForEditor {
-public:
-    std::map<int32_t, float> values;
-    float everyValue = 0.0f;
-    int parameterChanges = 0;
-
-    persistence::PresetStoreAccess& presetStoreAccess() override { throw std::logic_error("no preset store"); }
-    void applyParameter(int32_t, float) override { ++parameterChanges; }
-    float getEngineValue(int32_t tag) override
-    {
-        const auto found = values.find(tag);
-        return found == values.end() ? everyValue : found->second;
-    }
-    void readOutputMeters(float*, float*) override {}
-    void readInputMeters(float*, float*) override {}
-    void restartDelayFade(int32_t) override {}
-    void setPanic(bool) override {}
-    void getParameterHint(int32_t, char*) override {}
-    void getPresetSystemHint(int32_t, char*) override {}
-    void formatDelayMs(float, char*, int16_t) override {}
-    void formatGainDb(float, char*, int16_t) override {}
-    int32_t getVersionText(char*) override { return 0; }
-    void learnControl(int32_t) override {}
-    void assignLearnedController(int32_t) override {}
-    int32_t getControllerForParameter(int32_t) override { return -1; }
-    uint8_t* getMidiMap() override { return nullptr; }
-    void loadMidiMapFromRegistry() override {}
-    void saveMidiMapToRegistry() override {}
-    void resetMidiMap() override {}
-};
 
 // Records what the display asks of its neighbours, in order; knows one note name.
 class RecordingNeighbours final : public DisplayNeighbours {
@@ -147,7 +115,7 @@ protected:
         neighbours.calls.clear();
     }
 
-    ValueEffect effect;
+    FakeEditorEffect effect;
     RecordingNeighbours neighbours;
     DelayZoom zoom;
     ProductControls controls;
@@ -326,7 +294,7 @@ TEST_F(ControlInfoDisplayTest, EachControlShowsItsValueAndWhatItIs)
 {
     for (const TextRow& row : kTextRows) {
         SCOPED_TRACE("tag " + std::to_string(row.tag) + ", expecting \"" + row.big + "\"");
-        effect.values = row.values;
+        effect.engineValues = row.values;
         neighbours.page = row.page;
         zoom = DelayZoom{};
         if (row.rangeCode >= 0.0f)
@@ -397,7 +365,7 @@ TEST_F(ControlInfoDisplayTest, ReadoutsAndPagesFollowTheControlShown)
     };
     for (const NeighbourRow& row : rows) {
         SCOPED_TRACE("tag " + std::to_string(row.tag));
-        effect.values = row.values;
+        effect.engineValues = row.values;
         neighbours.page = row.page;
         neighbours.mode = row.mode;
         makeStale();
@@ -417,7 +385,7 @@ TEST_F(ControlInfoDisplayTest, LastPageShowsTheStripsLastFrame)
 TEST_F(ControlInfoDisplayTest, TimingModeSwitchFollowsTheTimingMode)
 {
     for (float mode : {0.5f, 1.0f, 0.0f}) {
-        effect.values = {{kTimeTempoSync, mode}};
+        effect.engineValues = {{kTimeTempoSync, mode}};
         display.showControlInfo(kTimeTempoSync);
         EXPECT_EQ(controls.timingModeSwitch->getValue(), mode);
     }

@@ -1,6 +1,7 @@
-// An effect as the editor's display code sees it: engine values the test sets, a controller map
-// the test fills, and the parameters the editor asked controllers for. Everything else answers
-// nothing.
+// An effect as the editor's display code sees it: engine values the test sets (every other tag
+// reads everyValue), a controller map the test fills, and the parameters the editor asked
+// controllers for. It counts parameter changes, which the display must never make; everything
+// else answers nothing.
 #pragma once
 
 #include <map>
@@ -11,14 +12,17 @@
 class FakeEditorEffect : public EffectForEditor, private persistence::PresetStoreAccess {
 public:
     std::map<int32_t, float> engineValues;
+    float everyValue = 0.0f;
+    int parameterChanges = 0;
     // Parameter -> the lowest controller that drives it.
     std::map<int32_t, int32_t> controllers;
     std::vector<int32_t> controllerQueries;
+    uint32_t midiEventTick = 0;
 
     float getEngineValue(int32_t tag) override
     {
         const auto found = engineValues.find(tag);
-        return found == engineValues.end() ? 0.0f : found->second;
+        return found == engineValues.end() ? everyValue : found->second;
     }
     int32_t getControllerForParameter(int32_t parameter) override
     {
@@ -28,7 +32,8 @@ public:
     }
 
     persistence::PresetStoreAccess& presetStoreAccess() override { return *this; }
-    void applyParameter(int32_t, float) override {}
+    uint32_t lastMidiEventTick() override { return midiEventTick; }
+    void applyParameter(int32_t, float) override { ++parameterChanges; }
     void readOutputMeters(float* left, float* right) override { *left = *right = 0.0f; }
     void readInputMeters(float* left, float* right) override { *left = *right = 0.0f; }
     void restartDelayFade(int32_t) override {}
