@@ -18,6 +18,8 @@ public:
     std::map<int32_t, int32_t> controllers;
     std::vector<int32_t> controllerQueries;
     uint32_t midiEventTick = 0;
+    float inputPeaks[2] = {};
+    float outputPeaks[2] = {};
 
     float getEngineValue(int32_t tag) override
     {
@@ -34,8 +36,9 @@ public:
     persistence::PresetStoreAccess& presetStoreAccess() override { return *this; }
     uint32_t lastMidiEventTick() override { return midiEventTick; }
     void applyParameter(int32_t, float) override { ++parameterChanges; }
-    void readOutputMeters(float* left, float* right) override { *left = *right = 0.0f; }
-    void readInputMeters(float* left, float* right) override { *left = *right = 0.0f; }
+    // Read and zeroed, as the engine's peaks are.
+    void readOutputMeters(float* left, float* right) override { takePeaks(outputPeaks, left, right); }
+    void readInputMeters(float* left, float* right) override { takePeaks(inputPeaks, left, right); }
     void restartDelayFade(int32_t) override {}
     void setPanic(bool) override {}
     void getParameterHint(int32_t, char* text) override { text[0] = '\0'; }
@@ -56,6 +59,13 @@ public:
     void resetMidiMap() override {}
 
 private:
+    static void takePeaks(float (&peaks)[2], float* left, float* right)
+    {
+        *left = peaks[0];
+        *right = peaks[1];
+        peaks[0] = peaks[1] = 0.0f;
+    }
+
     PresetRecord* presetStore() override { return nullptr; }
     int32_t getCurrentPreset() override { return 0; }
     void resetPreset(int32_t) override {}
