@@ -69,6 +69,9 @@ bool ZeqNimbarEditor::open(void* parentWindow)
                 services.getEngineValue(kBarInTime));
     layoutProductControls();
     showAllValues();
+    idleWork.windowOpened();
+    // A controller moved before the window opened holds back no hover texts.
+    pending.markControllerActivity(0);
     // The strip's own open; the window stands whatever it answers.
     CPresetSystemEditor::open(parentWindow);
     setKnobMode(kLinearMode);
@@ -115,8 +118,10 @@ void ZeqNimbarEditor::layoutProductControls()
 void ZeqNimbarEditor::idle()
 {
     CPresetSystemEditor::idle();
-    if (frame)
-        applyPendingUpdates();
+    if (!frame)
+        return;
+    applyPendingUpdates();
+    idleWork.run(*getEditFrame(), *this, pending.lastControllerTick(), platform::services().clock->tickCountMs());
 }
 
 void ZeqNimbarEditor::showAllValues()

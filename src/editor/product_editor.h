@@ -15,6 +15,7 @@
 #include "delay_zoom.h"
 #include "display_neighbours.h"
 #include "digit_displays.h"
+#include "editor_idle.h"
 #include "editor_image_set.h"
 #include "editor_notifications.h"
 #include "editor_step_effects.h"
@@ -32,7 +33,10 @@
 class CBitmap;
 class NewFrame;
 
-class ZeqNimbarEditor : public CPresetSystemEditor, public EditorForEffect, private EditorUpdateApplier {
+class ZeqNimbarEditor : public CPresetSystemEditor,
+                        public EditorForEffect,
+                        private EditorUpdateApplier,
+                        private EditorIdle::Window {
 public:
     static constexpr int kWidth = 870;
     static constexpr int kHeight = 583;
@@ -162,4 +166,8 @@ private:
     HeldArrows heldArrows{stepEffects};
     TapTempoPad tapPad{stepEffects};
     LevelMeters meters{controls, services, platform::services().clock->tickCountMs()};
+    EditorIdle idleWork{controls, services, info, heldArrows, tapPad, meters};
+    // EditorIdle::Window: what the idle asks of this window.
+    int32_t controlUnderMouse() const override { return hoverTag; }
+    void refreshTag(int32_t tag) override { applier->showEngineValue(tag, services.getEngineValue(tag)); }
 };
