@@ -132,7 +132,7 @@ std::vector<ImageSpec> build()
         // Modulation section.
         {169, 40, 22, 2, 1, "LFO on (off, on)", [] { return lcdButton(40, "LFO", false); }},
         {187, 27, 22, 2, 1, "LFO sync (off, on)", [] { return lcdButton(27, "SYNC", false); }},
-        {191, 79, 55, 5, 1, "LFO waveform: sine, triangle, saw, square, random", waveformSwitch},
+        {191, 79, 55, 5, 1, "LFO waveform: sine, square, triangle, saw, random", waveformSwitch},
         {158, 11, 22, 2, 1, "numerator step (rest, pressed)", [] { return lcdArrow(true, true); }},
         {189, 11, 22, 2, 1, "denominator step (rest, pressed)", [] { return lcdArrow(true, true); }},
         {182, 73, 444, 37, 1, "LFO phase bar, 37 frames", [] { return lfoBar(false); }},

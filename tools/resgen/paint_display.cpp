@@ -132,9 +132,9 @@ Canvas waveformSwitch()
                 float y = mid;
                 switch (i) {
                 case 0: y = mid - 3 * std::sin(t * 6.2832f); break;
-                case 1: y = t < 0.25f ? mid - 12 * t : t < 0.75f ? top + 12 * (t - 0.25f) : bottom - 12 * (t - 0.75f); break;
-                case 2: y = bottom - 6 * t; break;
-                case 3: y = t < 0.5f ? top : bottom; break;
+                case 1: y = t < 0.5f ? top : bottom; break;
+                case 2: y = t < 0.25f ? mid - 12 * t : t < 0.75f ? top + 12 * (t - 0.25f) : bottom - 12 * (t - 0.75f); break;
+                case 3: y = bottom - 6 * t; break;
                 default: {
                     static const float levels[] = {mid, top, top, bottom - 1, bottom - 1, mid - 1, mid - 1,
                                                    top + 1, top + 1, bottom, bottom, mid + 1, mid + 1};

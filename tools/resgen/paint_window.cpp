@@ -60,6 +60,7 @@ Canvas background()
     drawText(c, "MODULATION", 563, 27, Face::CondensedBold, 9, accent, Align::Left, 1.2f);
     // Captions of the modulation section, printed on its glass.
     dotTextCentred(c, "RATE", 604.5f, 77, ink);
+    c.fillRect(604, 72, 606, 74, ink);  // decimal point of the LFO rate
     dotText(c, "PHASE", 569, 88, ink);
     dotText(c, "SPEED", 569, 111, ink);
     dotText(c, "ENV", 569, 136, ink);
