@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 
 #include "edit_state_frame.h"
 #include "gui/core/ccontrol.h"
@@ -48,27 +49,38 @@ bool ZeqNimbarEditor::getRect(ERect** out)
 
 bool ZeqNimbarEditor::open(void* parentWindow)
 {
+    if (!effect)
+        return false;
     // A host asking twice gets one window, never a second set of controls in two frames.
     if (frame)
         close();
-    auto* window = new NewFrame(CRect(0, 0, kWidth, kHeight), parentWindow, this);
-    if (!window->getPlatformFrame()) {
-        window->close();
+    // No exception may cross the host's call; what was made up to a failed allocation is
+    // released once, as a close releases it.
+    try {
+        auto* window = new NewFrame(CRect(0, 0, kWidth, kHeight), parentWindow, this);
+        if (!window->getPlatformFrame()) {
+            window->close();
+            return false;
+        }
+        frame = window;
+        composeAboutText();
+        if (!background)
+            background = new CBitmap(CResourceDescription(kBackgroundId));
+        frame->setBackground(background);
+        display.attach(frame);
+        layoutProductControls();
+        showAllValues();
+        // A controller move from before the window opened holds back no hover text of this one.
+        pending.markControllerActivity(0);
+        // The strip's own open; the window stands whatever it answers.
+        CPresetSystemEditor::open(parentWindow);
+        setKnobMode(kLinearMode);
+        display.showDelayGraph(display.graphMode());
+        return true;
+    } catch (const std::bad_alloc&) {
+        close();
         return false;
     }
-    composeAboutText();
-    frame = window;
-    if (!background)
-        background = new CBitmap(CResourceDescription(kBackgroundId));
-    frame->setBackground(background);
-    display.attach(frame);
-    layoutProductControls();
-    showAllValues();
-    // The strip's own open; the window stands whatever it answers.
-    CPresetSystemEditor::open(parentWindow);
-    setKnobMode(kLinearMode);
-    display.showDelayGraph(display.graphMode());
-    return true;
 }
 
 void ZeqNimbarEditor::composeAboutText()
