@@ -14,7 +14,7 @@ cmake --build "$build" --target zeq_fuzzers
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-for reader in chunk bank preset registry; do
+for reader in chunk bank preset registry midi_settings; do
   echo "== fuzz_${reader}_reader for ${seconds} s"
   mkdir -p "$scratch/$reader"
   if ! "$build/fuzz/fuzz_${reader}_reader" -max_total_time="$seconds" -max_len=16384 -timeout=10 \

@@ -95,6 +95,7 @@ void CDelayTimeVolume::setBackgroundFrame(int32_t frame)
 {
     if (frame < 1 || frame > frameCount || !background)
         return;
+    backgroundFrame = frame;
     backgroundOffset.y = (frame - 1) * static_cast<CCoord>(frameHeight);
 }
 
@@ -116,9 +117,10 @@ void CDelayTimeVolume::setDelayPosition(float position)
     setDirty(true);
 }
 
-void CDelayTimeVolume::setLevel(float level)
+void CDelayTimeVolume::setLevel(float newLevel)
 {
-    levelY = floorY - static_cast<int32_t>(static_cast<float>(innerHeight) * heldToUnit(level));
+    level = heldToUnit(newLevel);
+    levelY = floorY - static_cast<int32_t>(static_cast<float>(innerHeight) * level);
     setDirty(true);
 }
 

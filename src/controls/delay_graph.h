@@ -31,6 +31,13 @@ public:
     void setTapActive(float active);
     void setTapToFeedback(float toFeedback);
 
+    // What the setters left, for the editor's own checks of what its graphs show.
+    int32_t getBackgroundFrame() const { return backgroundFrame; }
+    bool isUnipolar() const { return unipolar; }
+    float getLevel() const { return level; }
+    float getTapActive() const { return tapActive; }
+    float getTapToFeedback() const { return tapToFeedback; }
+
     CLASS_METHODS(CDelayTimeVolume, CControl)
 
 private:
@@ -47,6 +54,7 @@ private:
     int32_t frameCount;
     int32_t frameHeight;
     CPoint backgroundOffset;
+    int32_t backgroundFrame = 1;
     int32_t left;
     int32_t floorY;
     int32_t innerHeight;
@@ -54,6 +62,7 @@ private:
     bool unipolar = true;
     int32_t baselineY;
     int32_t markerX;
+    float level = 0.0f;
     int32_t levelY;
     float tapActive = 0.0f;
     float tapToFeedback = 0.0f;

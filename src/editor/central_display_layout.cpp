@@ -1,4 +1,207 @@
-// The central display.
+// The central display's furniture: caption, MIDI row, timing switch, tempo and note fields, meters
+// with their lamps and scales, and the edit page's value scale, arrows and name. The controls of
+// only the text view are kept out of the frame; the view of the display puts them in.
+#include "controls/invisible_knob.h"
+#include "controls/kick_buttons.h"
+#include "controls/movie_bitmaps.h"
+#include "controls/on_off_buttons.h"
+#include "controls/switches.h"
+#include "digit_displays.h"
 #include "layout_context.h"
+#include "model/param_tag.h"
 
-void layoutCentralDisplay(LayoutContext&) {}
+namespace {
+
+const CPoint kNoOffset(0, 0);
+
+// Frames of the digit glyph strip; a strip shows glyph g at the value g / kDigitFrames.
+constexpr int32_t kDigitFrames = 100;
+constexpr int32_t kBlankGlyph = 10;
+constexpr float kBlankDigit = static_cast<float>(kBlankGlyph) / kDigitFrames;
+constexpr int32_t kDigitPicture = 185;
+constexpr CCoord kDigitTop = 125;
+
+// The page value scale holds the eleven pages' scales for the text view, then for the graph view.
+constexpr int32_t kPageScaleFrames = 22;
+constexpr int32_t kPages = 11;
+
+// The strips' frame height is real, the rectangle's height whole pixels.
+CCoord stripFrameHeight(const CBitmap* picture, int32_t frames)
+{
+    return picture ? picture->getHeight() / frames : 0;
+}
+
+CNewMovieBitmap* makeStrip(LayoutContext& context, CCoord left, CCoord top, int32_t tag, int32_t pictureId,
+                           int32_t frames, int occurrence = 0)
+{
+    CBitmap* picture = context.image(pictureId, occurrence);
+    return new CNewMovieBitmap(LayoutContext::frameRect(left, top, picture, frames), context.listener, tag, frames,
+                               stripFrameHeight(picture, frames), picture, kNoOffset);
+}
+
+template <class Button>
+Button* makeKickButton(LayoutContext& context, CCoord left, CCoord top, int32_t tag, int32_t pictureId)
+{
+    CBitmap* picture = context.image(pictureId);
+    return new Button(LayoutContext::frameRect(left, top, picture, 2), context.listener, tag,
+                      stripFrameHeight(picture, 2), picture, kNoOffset);
+}
+
+CNewMovieBitmap* makeDigit(LayoutContext& context, CCoord left, int32_t tag)
+{
+    CNewMovieBitmap* digit = makeStrip(context, left, kDigitTop, tag, kDigitPicture, kDigitFrames);
+    digit->updateValue(kBlankDigit);
+    return context.added(digit);
+}
+
+void layoutMidiRow(LayoutContext& context)
+{
+    ProductControls& controls = context.controls;
+    controls.midiLamp = makeStrip(context, 225, 110, kMIDIEvents, 171, 2);
+    controls.midiLamp->updateValue(0.0f);
+    context.kept(controls.midiLamp);
+
+    CBitmap* learnPicture = context.image(172);
+    controls.learnButton = new CNewOnOffButton(LayoutContext::frameRect(252, 110, learnPicture, 2), context.listener,
+                                               kMIDILearnZeqNimbar, learnPicture, 1);
+    controls.learnButton->setDefaultValue(0.0f);
+    context.kept(controls.learnButton);
+
+    // Made reset first, though on screen they read load, save, reset.
+    controls.resetMapButton =
+        context.kept(makeKickButton<CNewKickButton>(context, 317, 110, kMIDIResetZeqNimbar, 174));
+    controls.loadMapButton = context.kept(makeKickButton<CNewKickButton>(context, 287, 110, kMIDILoadZeqNimbar, 173));
+    controls.saveMapButton = context.kept(makeKickButton<CNewKickButton>(context, 302, 110, kMIDISaveZeqNimbar, 175));
+}
+
+void layoutTimingSwitch(LayoutContext& context)
+{
+    CBitmap* picture = context.image(188);
+    auto* timing = new CNewHorizontalSwitch(LayoutContext::frameRect(351, 110, picture, 3), context.listener,
+                                            kTimeTempoSync, 3, stripFrameHeight(picture, 3), 3, picture, kNoOffset);
+    timing->setDefaultValue(0.0f);
+    timing->updateValue(context.engineValue(kTimeTempoSync));
+    context.controls.timingModeSwitch = context.kept(timing);
+}
+
+void layoutTempoField(LayoutContext& context)
+{
+    ProductControls& controls = context.controls;
+    controls.tempoDownButton =
+        context.added(makeKickButton<CQuickKickButton>(context, 379, 134, kCurrentTempoDown, 176));
+    controls.tempoUpButton = context.added(makeKickButton<CQuickKickButton>(context, 423, 134, kCurrentTempoUp, 177));
+    // Hundreds, tens and units, then the tenths past the caption's decimal point.
+    for (int i = 0; i < 3; ++i)
+        controls.tempoDigits[i] = makeDigit(context, 394 + 6 * i, kCurrentTempo);
+    controls.tempoDigits[3] = makeDigit(context, 414, kCurrentTempo);
+
+    const float tempo = context.engineValue(kCurrentTempo);
+    auto* dragArea = new CInvisableKnob(CRect(390, 126, 422, 144), context.listener, kCurrentTempo);
+    dragArea->setDefaultValue(0.28125f);  // 120 BPM
+    dragArea->setValue(tempo, false);
+    dragArea->setWheelStep(0.0025f);
+    controls.tempoDragArea = context.added(dragArea);
+    showTempoDigits(controls, tempo);
+}
+
+void layoutNoteField(LayoutContext& context)
+{
+    ProductControls& controls = context.controls;
+    controls.noteDownButton = context.added(makeKickButton<CQuickKickButton>(context, 325, 134, kCurrentNoteDown, 176));
+    controls.noteUpButton = context.added(makeKickButton<CQuickKickButton>(context, 363, 134, kCurrentNoteUp, 177));
+    // The note is written right-aligned: entry 0 is the rightmost character.
+    for (int k = 0; k < kDigits; ++k)
+        controls.noteDigits[kDigits - 1 - k] = makeDigit(context, 338 + 6 * k, kCurrentNote);
+
+    const float note = context.engineValue(kCurrentNote);
+    // No default of its own: a reset gives the kit's middle value.
+    auto* dragArea = new CInvisableKnob(CRect(336, 125, 363, 145), context.listener, kCurrentNote);
+    dragArea->setValue(note, false);
+    dragArea->setWheelStep(0.6f);
+    controls.noteDragArea = context.added(dragArea);
+    showNoteDigits(controls, note);
+}
+
+CNewMovieBitmap* keptLamp(LayoutContext& context, CCoord left, CCoord top, int32_t pictureId, int occurrence = 0)
+{
+    CNewMovieBitmap* lamp = makeStrip(context, left, top, kMeterMode, pictureId, 2, occurrence);
+    lamp->updateValue(0.0f);
+    return context.kept(lamp);
+}
+
+// The upper meter is the left channel (the input when comparing), the lower one the right.
+void layoutMeters(LayoutContext& context)
+{
+    ProductControls& controls = context.controls;
+    controls.meterRight = makeStrip(context, 246, 64, kMeterR, 192, 73);
+    controls.meterRight->updateValue(0.0f);
+    context.kept(controls.meterRight);
+    controls.meterLeft = makeStrip(context, 246, 40, kMeterL, 192, 73);
+    controls.meterLeft->updateValue(0.0f);
+    context.kept(controls.meterLeft);
+
+    CBitmap* modePicture = context.image(163);
+    auto* mode = new CNewVerticalSwitch(LayoutContext::frameRect(413, 40, modePicture, 3), context.listener,
+                                        kMeterMode, 3, stripFrameHeight(modePicture, 3), 3, modePicture, kNoOffset);
+    mode->setDefaultValue(0.5f);
+    mode->updateValue(context.engineValue(kMeterMode));
+    controls.meterModeSwitch = context.kept(mode);
+
+    controls.clipLampRight = keptLamp(context, 392, 64, 178);
+    controls.clipLampLeft = keptLamp(context, 392, 40, 178);
+    // The channel letters L (upper) and R (lower), then the IN / OUT labels, upper and lower.
+    controls.meterModeLamps[1] = keptLamp(context, 399, 64, 166);
+    controls.meterModeLamps[0] = keptLamp(context, 399, 40, 165);
+    controls.meterModeLamps[2] = keptLamp(context, 225, 42, 164, 0);
+    controls.meterModeLamps[3] = keptLamp(context, 225, 66, 164, 1);
+}
+
+CNewMovieBitmap* keptScale(LayoutContext& context, CCoord left, CCoord top, int32_t pictureId, int32_t frames)
+{
+    CNewMovieBitmap* scale = makeStrip(context, left, top, kEND, pictureId, frames);
+    scale->updateValue(1.0f);
+    return context.kept(scale);
+}
+
+void layoutScales(LayoutContext& context)
+{
+    ProductControls& controls = context.controls;
+    controls.meterScale = keptScale(context, 237, 52, 190, 2);
+    controls.barBorderLeft = keptScale(context, 447, 51, 153, 1);
+    controls.barBorderRight = keptScale(context, 531, 51, 153, 1);
+}
+
+void layoutPageControls(LayoutContext& context)
+{
+    ProductControls& controls = context.controls;
+    // The page's scale beside the bars, or the same scale laid out for the delay graphs.
+    const int32_t scaleFrame = context.graphMode == 0.0f ? context.editPage : context.editPage + kPages;
+    controls.pageScale = makeStrip(context, 538, 40, kEND, 161, kPageScaleFrames);
+    controls.pageScale->updateValue(static_cast<float>(scaleFrame) / (kPageScaleFrames - 1));
+    context.added(controls.pageScale);
+
+    controls.pageLeftButton = context.added(makeKickButton<CNewKickButton>(context, 448, 134, kLCD_Left, 167));
+    controls.pageRightButton = context.added(makeKickButton<CNewKickButton>(context, 524, 134, kLCD_Right, 168));
+
+    controls.editPageStrip = makeStrip(context, 462, 136, kLCDSelectEdit, 179, kPages);
+    controls.editPageStrip->updateValue(static_cast<float>(context.editPage) / (kPages - 1));
+    context.added(controls.editPageStrip);
+}
+
+}  // namespace
+
+void layoutCentralDisplay(LayoutContext& context)
+{
+    ProductControls& controls = context.controls;
+    controls.displayBackground = makeStrip(context, 222, 37, kEND, 170, 1);
+    controls.displayBackground->updateValue(0.0f);
+    context.added(controls.displayBackground);
+
+    layoutMidiRow(context);
+    layoutTimingSwitch(context);
+    layoutTempoField(context);
+    layoutNoteField(context);
+    layoutMeters(context);
+    layoutScales(context);
+    layoutPageControls(context);
+}

@@ -1,9 +1,123 @@
 #include "digit_displays.h"
 
-void showNoteDigits(ProductControls&, float) {}
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 
-void getNoteValueName(float, char*) {}
+#include "controls/movie_bitmaps.h"
 
-void showTempoDigits(ProductControls&, float) {}
+namespace {
 
-void showModFreqDigits(ProductControls&, float) {}
+// The glyph strip holds 100 characters; a display shows glyph k at value k / 100.
+constexpr float kDigitFrames = 100.0f;
+constexpr int32_t kBlank = 10;
+constexpr int32_t kLetterT = 30;
+
+void showGlyph(CNewMovieBitmap* display, int32_t glyph)
+{
+    if (display)
+        display->updateValue(static_cast<float>(glyph) / kDigitFrames);
+}
+
+// A readout's count from a float: NaN and values below 0 give 0, values beyond int32 stop at its
+// end, where a plain conversion would be undefined.
+int32_t countFrom(double x)
+{
+    if (!(x > 0.0))
+        return 0;
+    if (x >= 2147483647.0)
+        return INT32_MAX;
+    return static_cast<int32_t>(x);
+}
+
+// The note values straight and as triplets, whole to 128th; a value takes the first row whose
+// bound it does not pass. The characters are the display's, left to right; the digit display has
+// no point, the name has.
+struct NoteRow {
+    float bound;
+    const char* characters;
+    const char* name;
+};
+
+constexpr NoteRow kNoteRows[] = {
+    {0.0625f, "   1", "   1"},  {0.125f, "  T1", "  T.1"},   {0.1875f, "   2", "   2"},
+    {0.25f, "  T2", "  T.2"},   {0.3125f, "   4", "   4"},   {0.375f, "  T4", "  T.4"},
+    {0.4375f, "   8", "   8"},  {0.5f, "  T8", "  T.8"},     {0.5625f, "  16", "  16"},
+    {0.625f, " T16", " T.16"},  {0.6875f, "  32", "  32"},   {0.75f, " T32", " T.32"},
+    {0.8125f, "  64", "  64"},  {0.875f, " T64", " T.64"},   {0.9375f, " 128", " 128"},
+    {1.0f, "T128", "T.128"},
+};
+
+// Null for a value above 1.0 or NaN.
+const NoteRow* noteRow(float v)
+{
+    for (const NoteRow& row : kNoteRows) {
+        if (v <= row.bound)
+            return &row;
+    }
+    return nullptr;
+}
+
+int32_t glyphOf(char character)
+{
+    if (character == 'T')
+        return kLetterT;
+    if (character >= '0' && character <= '9')
+        return character - '0';
+    return kBlank;
+}
+
+}  // namespace
+
+void showNoteDigits(ProductControls& controls, float v)
+{
+    const NoteRow* row = noteRow(v);
+    if (!row)
+        return;
+    for (int i = 0; i < kDigits; ++i)
+        showGlyph(controls.noteDigits[kDigits - 1 - i], glyphOf(row->characters[i]));
+}
+
+void getNoteValueName(float v, char* text)
+{
+    const NoteRow* row = noteRow(v);
+    if (!text || !row)
+        return;
+    std::memcpy(text, row->name, std::strlen(row->name) + 1);
+}
+
+void showTempoDigits(ProductControls& controls, float v)
+{
+    const float bpm = v * 320.0f + 30.0f;
+    const float hundredths = bpm * 100.0f;
+    // Hundredths rounded up, then cut to tenths: 120.04 BPM reads 120.0.
+    int32_t rest = countFrom(std::ceil(static_cast<double>(hundredths)) / 10.0) % 100000 % 10000;
+    CNewMovieBitmap* const* digits = controls.tempoDigits;
+    const int32_t hundreds = rest / 1000;
+    showGlyph(digits[0], hundreds == 0 ? kBlank : hundreds);
+    rest %= 1000;
+    showGlyph(digits[1], rest / 100);
+    rest %= 100;
+    showGlyph(digits[2], rest / 10);
+    showGlyph(digits[3], rest % 10);
+}
+
+void showModFreqDigits(ProductControls& controls, float v)
+{
+    // The 32-bit build takes the power in double precision, the 64-bit one in single: each
+    // shows the digits its own arithmetic gives.
+    float hertz = sizeof(void*) == 8 ? std::pow(16.0f, v) : static_cast<float>(std::pow(16.0, static_cast<double>(v)));
+    hertz -= 1.0f;
+    // The lower bound also stands in for NaN.
+    if (!(hertz >= 0.01f))
+        hertz = 0.01f;
+    int32_t rest = countFrom(hertz * 100.0f + 0.5f) % 10000;
+    CNewMovieBitmap* const* digits = controls.modFreqDigits;
+    const int32_t tens = rest / 1000;
+    showGlyph(digits[3], tens == 0 ? kBlank : tens);
+    rest %= 1000;
+    showGlyph(digits[2], rest / 100);
+    rest %= 100;
+    showGlyph(digits[1], rest / 10);
+    showGlyph(digits[0], rest % 10);
+}

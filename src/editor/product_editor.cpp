@@ -6,6 +6,7 @@
 #include <iterator>
 #include <new>
 
+#include "controls/invisible_knob.h"
 #include "edit_state_frame.h"
 #include "gui/core/ccontrol.h"
 #include "gui/image/cbitmap.h"
@@ -64,10 +65,14 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         }
         frame = window;
         composeAboutText();
+        info.setAboutText(about, aboutLength);
         if (!background)
             background = new CBitmap(CResourceDescription(kBackgroundId));
         frame->setBackground(background);
         display.attach(frame);
+        // The delay sliders' first values are in the range the engine has now.
+        zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
+                    services.getEngineValue(kBarInTime));
         layoutProductControls();
         showAllValues();
         // A controller move from before the window opened holds back no hover text of this one.
@@ -76,6 +81,9 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         CPresetSystemEditor::open(parentWindow);
         setKnobMode(kLinearMode);
         display.showDelayGraph(display.graphMode());
+        // Only the bar view shows the text lines; their texts stay, the page strip follows the page.
+        if (display.graphMode() == 0.0f)
+            showControlInfo(kNumParams);
         return true;
     } catch (const std::bad_alloc&) {
         close();
@@ -167,6 +175,8 @@ void ZeqNimbarEditor::pollEngineChanges(EditorUpdates& updates)
 void ZeqNimbarEditor::close()
 {
     CPresetSystemEditor::close();
+    // An arrow held while the window went never sees its release.
+    heldArrows.releaseAll();
     // No edit survives its frame; the audio thread may be asking meanwhile.
     parameterUnderEdit.store(kNumParams, std::memory_order_release);
     CFrame* window = frame;
@@ -257,12 +267,23 @@ void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
         zoom.update(engineValue, services.getEngineValue(kDelayTimeMax), services.getEngineValue(kBarInTime));
 }
 
-// The tempo digits, the delay graphs and the LFO rate display come with the product's controls.
-void ZeqNimbarEditor::showTempo(float) {}
+void ZeqNimbarEditor::showTempo(float tempoValue)
+{
+    showTempoDigits(controls, tempoValue);
+}
 
-void ZeqNimbarEditor::showDelayGraph() {}
+void ZeqNimbarEditor::showDelayGraph()
+{
+    display.updateDelayGraph();
+}
 
-void ZeqNimbarEditor::showModFreq() {}
+void ZeqNimbarEditor::showModFreq()
+{
+    const float rate = services.getEngineValue(kFreqMod);
+    if (controls.modFreqDragArea)
+        controls.modFreqDragArea->setValue(rate);
+    showModFreqDigits(controls, rate);
+}
 
 void ZeqNimbarEditor::showPresetName(const char* name)
 {

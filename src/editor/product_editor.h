@@ -11,10 +11,19 @@
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
 #include "central_display_view.h"
+#include "control_info_display.h"
 #include "delay_zoom.h"
+#include "display_neighbours.h"
+#include "digit_displays.h"
 #include "editor_image_set.h"
 #include "editor_notifications.h"
+#include "editor_step_effects.h"
+#include "held_arrows.h"
+#include "level_meters.h"
+#include "platform/services.h"
+#include "tap_tempo_pad.h"
 #include "editor_update_applier.h"
+#include "midi_info_display.h"
 #include "model/param_tag.h"
 #include "preset_system_editor.h"
 #include "product_controls.h"
@@ -80,6 +89,10 @@ public:
     void loadCurrentPaths() override;
     void saveCurrentPaths() override;
     const std::string& getMidiSettingsFolder() const { return midiSettingsFolder; }
+    // The controller map from and to a MIDI-settings file the user picks; a refused file leaves
+    // the map as it was. Both need the open window for their dialog.
+    void loadMidiSettingsFile();
+    void saveMidiSettingsFile();
 
     const char* versionText() const { return version; }
     // The line the central display scrolls while the logo is hovered, made by open.
@@ -88,6 +101,15 @@ public:
     // Every product control; all empty while the window is closed.
     const ProductControls& productControls() const { return controls; }
     const CentralDisplayView& centralDisplay() const { return display; }
+    // The central display's text lines for the control of tag, and the views kept in step with them.
+    void showControlInfo(int32_t tag) { info.showControlInfo(tag); }
+
+    // The central display's operations, on the GUI thread.
+    void selectEditPage(int8_t page, float graphValue) { display.selectEditPage(page, graphValue); }
+    void showDelayGraph(float value) { display.showDelayGraph(value); }
+    void setPageIndicator(int8_t page) { display.setPageIndicator(page); }
+    void setNoteDisplay(float value) { showNoteDigits(controls, value); }
+    void showMidiInfo(int32_t tag) { ::showMidiInfo(controls, services, tag); }
     // Where open loads the controls' pictures from (null: the plug-in's resources).
     void setImageSource(EditorImageSource* source) { imageSource = source ? source : &resourceImageSource(); }
     EditorNotifications& notifications() { return pending; }
@@ -116,6 +138,8 @@ private:
     void showPresetName(const char* name) override;
 
     void composeAboutText();
+    // Runs the MIDI-settings dialog; the chosen file's folder is remembered at once.
+    bool chooseMidiSettingsFile(bool forSaving, std::string& path);
     void layoutProductControls();
     // Every value from the engine, for a window that shows nothing yet.
     void showAllValues();
@@ -131,4 +155,11 @@ private:
     static constexpr int32_t kPolledTags[3] = {kFreqMod, kCurrentTempo, kZoomDelay};
     float polledValues[3] = {};
     std::atomic<int32_t> parameterUnderEdit{kNumParams};
+    WindowDisplayNeighbours displayNeighbours{controls, display};
+    ControlInfoDisplay info{controls, services, displayNeighbours, zoom};
+    // The held arrows and the tap pad outlive the window; what they touch is tested first.
+    EditorStepEffects stepEffects{effect, services, controls, zoom, info};
+    HeldArrows heldArrows{stepEffects};
+    TapTempoPad tapPad{stepEffects};
+    LevelMeters meters{controls, services, platform::services().clock->tickCountMs()};
 };

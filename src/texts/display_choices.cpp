@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "display_arithmetic.h"
 #include "display_functions.h"
+#include "model/display_arithmetic.h"
 #include "model/param_tag.h"
 #include "parameter_display.h"
 

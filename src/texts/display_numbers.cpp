@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "display_arithmetic.h"
 #include "display_functions.h"
+#include "model/display_arithmetic.h"
 #include "model/param_tag.h"
 #include "model/tempo_mapping.h"
 #include "parameter_display.h"
@@ -12,28 +12,6 @@
 namespace display {
 
 namespace {
-
-float powerOf(double base, float exponent)
-{
-    return static_cast<float>(std::pow(base, static_cast<double>(exponent)));
-}
-
-// The width in percent, snapped to its marks when within half a percent of them.
-float snappedWidth(float side)
-{
-    const float x = 100.0f * side;
-    if (x > -0.5f && x < 0.5f)
-        return 0.0f;
-    if (x > 99.5f && x < 100.5f)
-        return 100.0f;
-    if (x > -100.5f && x < -99.5f)
-        return -100.0f;
-    if (x < -199.5f)
-        return -200.0f;
-    if (x > 199.5f)
-        return 200.0f;
-    return x;
-}
 
 void writeOneDecimal(float number, char* out, size_t size)
 {
@@ -65,7 +43,7 @@ void modulationDepth(const DisplayRequest& request, char* out, size_t size)
 
 void stereoWidth(const DisplayRequest& request, char* out, size_t size)
 {
-    writeOneDecimal(snappedWidth(request.source.engineValue(kSideTap0 + request.tap)), out, size);
+    writeOneDecimal(snappedWidthPercent(request.source.engineValue(kSideTap0 + request.tap)), out, size);
 }
 
 void gainDecibels(const DisplayRequest& request, char* out, size_t)
@@ -80,8 +58,7 @@ void filterGainDecibels(const DisplayRequest& request, char* out, size_t)
 
 void cutoffHertz(const DisplayRequest& request, char* out, size_t size)
 {
-    std::snprintf(out, size, "%d",
-                  static_cast<int>(truncated(20.0f * powerOf(2.0, 9.965784f * request.value) + 0.5f)));
+    std::snprintf(out, size, "%d", static_cast<int>(cutoffHertzOf(request.value)));
 }
 
 void tempoBpm(const DisplayRequest& request, char* out, size_t)
@@ -91,7 +68,7 @@ void tempoBpm(const DisplayRequest& request, char* out, size_t)
 
 void lfoRateHertz(const DisplayRequest& request, char* out, size_t)
 {
-    float2string(powerOf(16.0, request.value) - 1.0f, out, 4);
+    float2string(lfoRateHertzOf(request.value), out, 4);
 }
 
 void lfoPhaseDegrees(const DisplayRequest& request, char* out, size_t)

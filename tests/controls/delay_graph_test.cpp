@@ -235,10 +235,13 @@ TEST_F(DelayGraphTest, TheBackgroundFrameChangesOnlyToAFrameTheStripHas)
     struct Case {
         int32_t frame;
         CCoord offsetY;
+        int32_t shownFrame;
     };
-    for (const Case c : {Case{2, 73}, Case{0, 73}, Case{4, 73}, Case{3, 146}, Case{-1, 146}, Case{1, 0}}) {
+    for (const Case c : {Case{2, 73, 2}, Case{0, 73, 2}, Case{4, 73, 2}, Case{3, 146, 3}, Case{-1, 146, 3},
+                         Case{1, 0, 1}}) {
         graph->setBackgroundFrame(c.frame);
         EXPECT_FALSE(graph->isDirty()) << "the frame shows at the next redraw";
+        EXPECT_EQ(graph->getBackgroundFrame(), c.shownFrame) << "frame " << c.frame;
         strip->reads.clear();
         window().render();
         ASSERT_EQ(strip->reads.size(), 1u);
@@ -250,6 +253,28 @@ TEST_F(DelayGraphTest, TheBackgroundFrameChangesOnlyToAFrameTheStripHas)
     bare->setBackgroundFrame(1);
     bare->setBackgroundFrame(2);
     EXPECT_EQ(bare->getBackground(), nullptr);
+    EXPECT_EQ(bare->getBackgroundFrame(), 1);
+}
+
+// The editor checks its graphs through what the setters left: the level as the stem shows it.
+TEST_F(DelayGraphTest, TheSettersReadBackAsTheGraphShowsThem)
+{
+    CDelayTimeVolume* graph = addGraph(false);
+    EXPECT_TRUE(graph->isUnipolar()) << "a new graph stands on its bottom line";
+    graph->setUnipolar(false);
+    EXPECT_FALSE(graph->isUnipolar());
+    struct Case {
+        float level;
+        float shown;
+    };
+    for (const Case c : {Case{0.25f, 0.25f}, Case{kNaN, 0.0f}, Case{-2.0f, 0.0f}, Case{kInf, 1.0f}, Case{1.0f, 1.0f}}) {
+        graph->setLevel(c.level);
+        EXPECT_EQ(graph->getLevel(), c.shown) << c.level;
+    }
+    graph->setTapActive(0.5f);
+    graph->setTapToFeedback(-1.0f);
+    EXPECT_EQ(graph->getTapActive(), 0.5f);
+    EXPECT_EQ(graph->getTapToFeedback(), -1.0f);
 }
 
 TEST_F(DelayGraphTest, OnlyThePositionLevelAndMarksAskForARedraw)

@@ -29,7 +29,7 @@ public:
     bool leaveDisplayIn(float graphMode, int8_t page)
     {
         auto& display = const_cast<CentralDisplayView&>(productEditor().centralDisplay());
-        display.selectEditPage(page, 0.0f);
+        display.setEditPage(page);
         display.setGraphMode(graphMode);
         return display.editPage() == page && display.graphMode() == graphMode;
     }

@@ -64,11 +64,12 @@ TEST_F(EditorWindow, EveryOpenBuildsAWholeWindowOnTheBackground)
 TEST_F(EditorWindow, OpeningAgainWithoutACloseLeavesOneWindow)
 {
     ASSERT_TRUE(openWindow());
+    const int32_t views = frame()->getNbViews();
     frame()->beginEdit(24);
     ASSERT_TRUE(openWindow());
     EXPECT_EQ(productEditor().getParameterUnderEdit(), kNumParams);
-    // The preset strip's sixteen controls, once.
-    EXPECT_EQ(frame()->getNbViews(), 16);
+    // Every control once.
+    EXPECT_EQ(frame()->getNbViews(), views);
 }
 
 // A product control that counts its releases.

@@ -14,7 +14,8 @@ constexpr CColor kPlain{255, 255, 255, 180};
 constexpr CColor kLink{130, 180, 255, 180};
 const std::string kAddress = "www.zeq-works.example";
 const CPoint kOverKnob(110, 110);
-const CPoint kEmpty(600, 300);
+// Under the feedback row, above the preset strip: no control lies there.
+const CPoint kEmpty(400, 530);
 
 class HintLine : public PresetStripWindow {
 protected:

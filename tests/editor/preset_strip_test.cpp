@@ -79,8 +79,12 @@ TEST_F(PresetStripWindow, OpenPlacesTheSixteenControlsInOrderOverTheWindow)
     effect->selectPreset(258);
     ASSERT_TRUE(openWindow());
     std::vector<std::string> strip;
-    for (int32_t i = 0; i < frame()->getNbViews(); ++i)
-        strip.push_back(placed(frame()->getView(i)));
+    // The product's own controls share the frame; the strip's tags come after all of theirs.
+    for (int32_t i = 0; i < frame()->getNbViews(); ++i) {
+        const auto* control = dynamic_cast<const CControl*>(frame()->getView(i));
+        if (control && control->getTag() >= kPresetName)
+            strip.push_back(placed(frame()->getView(i)));
+    }
     EXPECT_THAT(strip, ElementsAreArray({
                            "CZeqTextEdit 429 (213,567.5,377,582.5) 12100 0",
                            "COptionMenu 444 (378,567,390,581) 12100 0",
