@@ -183,7 +183,7 @@ TEST_F(EditorOpening, TheAboutLineNamesTheBuildAndVersionAndFitsItsBuffer)
 
 TEST_F(EditorOpening, OpeningTellsTheHostNothingAndChangesNoEngineValue)
 {
-    dispatch(effSetProgram, 0, 31, nullptr);
+    effect->selectPreset(31);
     const std::vector<float> before = engineValues();
     host.clear();
     ASSERT_TRUE(openWindow());

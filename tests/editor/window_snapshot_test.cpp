@@ -85,7 +85,7 @@ TEST_F(WindowSnapshot, EveryViewOfTheWindowAsTheReferenceHasIt)
     const bool rewrite = update && std::string(update) == "1";
     for (const WindowState& state : kStates) {
         SCOPED_TRACE(state.name);
-        dispatch(effSetProgram, 0, state.preset, nullptr);
+        effect->selectPreset(state.preset);
         ASSERT_TRUE(leaveDisplayIn(state.graphMode, state.page));
         ASSERT_TRUE(openWindow());
         const std::string window = describeWindow();
