@@ -27,8 +27,14 @@ EditorImageSource& resourceImageSource()
 
 EditorImageSet::EditorImageSet(EditorImageSource& source)
 {
-    for (size_t i = 0; i < kCount; ++i)
-        bitmaps[i] = source.load(kLoadOrder[i]);
+    // A half-made set runs no destructor: a load that throws lets go of the ones before it here.
+    try {
+        for (size_t i = 0; i < kCount; ++i)
+            bitmaps[i] = source.load(kLoadOrder[i]);
+    } catch (...) {
+        release();
+        throw;
+    }
 }
 
 EditorImageSet::~EditorImageSet()

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 
 #include "controls/invisible_knob.h"
 #include "edit_state_frame.h"
@@ -49,37 +50,46 @@ bool ZeqNimbarEditor::getRect(ERect** out)
 
 bool ZeqNimbarEditor::open(void* parentWindow)
 {
+    if (!effect)
+        return false;
     // A host asking twice gets one window, never a second set of controls in two frames.
     if (frame)
         close();
-    auto* window = new NewFrame(CRect(0, 0, kWidth, kHeight), parentWindow, this);
-    if (!window->getPlatformFrame()) {
-        window->close();
+    // No exception may cross the host's call; what was made up to a failed allocation is
+    // released once, as a close releases it.
+    try {
+        auto* window = new NewFrame(CRect(0, 0, kWidth, kHeight), parentWindow, this);
+        if (!window->getPlatformFrame()) {
+            window->close();
+            return false;
+        }
+        frame = window;
+        composeAboutText();
+        info.setAboutText(about, aboutLength);
+        if (!background)
+            background = new CBitmap(CResourceDescription(kBackgroundId));
+        frame->setBackground(background);
+        display.attach(frame);
+        // The delay sliders' first values are in the range the engine has now.
+        zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
+                    services.getEngineValue(kBarInTime));
+        layoutProductControls();
+        showAllValues();
+        idleWork.windowOpened();
+        // A controller move from before the window opened holds back no hover text of this one.
+        pending.markControllerActivity(0);
+        // The strip's own open; the window stands whatever it answers.
+        CPresetSystemEditor::open(parentWindow);
+        setKnobMode(kLinearMode);
+        display.showDelayGraph(display.graphMode());
+        // Only the bar view shows the text lines; their texts stay, the page strip follows the page.
+        if (display.graphMode() == 0.0f)
+            showControlInfo(kNumParams);
+        return true;
+    } catch (const std::bad_alloc&) {
+        close();
         return false;
     }
-    composeAboutText();
-    info.setAboutText(about, aboutLength);
-    frame = window;
-    if (!background)
-        background = new CBitmap(CResourceDescription(kBackgroundId));
-    frame->setBackground(background);
-    display.attach(frame);
-    // The delay sliders' first values are in the range the engine has now.
-    zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
-                services.getEngineValue(kBarInTime));
-    layoutProductControls();
-    showAllValues();
-    idleWork.windowOpened();
-    // A controller moved before the window opened holds back no hover texts.
-    pending.markControllerActivity(0);
-    // The strip's own open; the window stands whatever it answers.
-    CPresetSystemEditor::open(parentWindow);
-    setKnobMode(kLinearMode);
-    display.showDelayGraph(display.graphMode());
-    // Only the bar view shows the text lines; their texts stay, the page strip follows the page.
-    if (display.graphMode() == 0.0f)
-        showControlInfo(kNumParams);
-    return true;
 }
 
 void ZeqNimbarEditor::composeAboutText()

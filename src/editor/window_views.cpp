@@ -1,11 +1,14 @@
 #include "window_views.h"
 
+#include <algorithm>
+
 #include "gui/core/cframe.h"
 #include "gui/core/cview.h"
 
 void WindowViews::own(CView* view)
 {
-    if (view)
+    // A control kept twice is still one reference, released once.
+    if (view && std::find(views.begin(), views.end(), view) == views.end())
         views.push_back(view);
 }
 

@@ -24,6 +24,15 @@ public:
     bool openWindow() { return dispatch(effEditOpen, 0, 0, &hostWindow) == 1; }
     void closeWindow() { dispatch(effEditClose, 0, 0, nullptr); }
     NewFrame* frame() { return productEditor().getEditFrame(); }
+    // Leaves the central display in this view and page, as the graph button and the page arrows
+    // do; the next open shows them. False when the display did not take them.
+    bool leaveDisplayIn(float graphMode, int8_t page)
+    {
+        auto& display = const_cast<CentralDisplayView&>(productEditor().centralDisplay());
+        display.setEditPage(page);
+        display.setGraphMode(graphMode);
+        return display.editPage() == page && display.graphMode() == graphMode;
+    }
     HeadlessFrame& window() { return *HeadlessFrame::of(frame()); }
 
     // The edit brackets the host received, as "begin 24" and "end 24".

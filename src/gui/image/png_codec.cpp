@@ -18,8 +18,12 @@ PixelImage decodePng(std::span<const unsigned char> bytes)
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!data)
         return {};
-    PixelImage image(width, height);
-    std::copy(data, data + image.rgba.size(), image.rgba.begin());
+    // Copied straight in: an image zero-filled first would write every byte twice, and the editor
+    // decodes megabytes of pictures at each open.
+    PixelImage image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(data, data + static_cast<size_t>(width) * height * 4);
     stbi_image_free(data);
     return image;
 }

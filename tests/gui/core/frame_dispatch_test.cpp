@@ -186,6 +186,42 @@ TEST_F(FrameDispatchTest, IdleAsksForARepaintOfDirtyViewsOnly)
     EXPECT_FALSE(control->isDirty());
 }
 
+// A control that counts how often the frame drew it.
+class DrawCountingControl : public CControl {
+public:
+    DrawCountingControl(const CRect& size, CControlListener* listener) : CControl(size, listener, 1) {}
+    void draw(CDrawContext* context) override
+    {
+        ++draws;
+        CControl::draw(context);
+    }
+    int draws = 0;
+};
+
+TEST_F(FrameDispatchTest, AnIdleRedrawsTheChangedControlAndNothingElse)
+{
+    // The second touches the first's right edge, the third stands apart.
+    DrawCountingControl* controls[] = {new DrawCountingControl(CRect(0, 0, 20, 20), &listener),
+                                       new DrawCountingControl(CRect(20, 0, 40, 20), &listener),
+                                       new DrawCountingControl(CRect(60, 0, 80, 20), &listener)};
+    for (DrawCountingControl* control : controls)
+        frame->addView(control);
+    window().render();
+    for (DrawCountingControl* control : controls)
+        control->draws = 0;
+
+    frame->idle();
+    EXPECT_FALSE(window().paint());
+    controls[0]->setValue(0.5f);
+    frame->idle();
+    EXPECT_TRUE(window().paint());
+    EXPECT_EQ(controls[0]->draws, 1);
+    EXPECT_EQ(controls[1]->draws, 0);
+    EXPECT_EQ(controls[2]->draws, 0);
+    frame->idle();
+    EXPECT_FALSE(window().paint());
+}
+
 TEST_F(FrameDispatchTest, ControlsReachTheEditorsIdleWorkThroughTheFrame)
 {
     auto* control = new CControl(CRect(10, 10, 20, 20), &listener, 1);
