@@ -8,7 +8,7 @@
 
 #include "envelope_params.h"
 #include "lfo_params.h"
-#include "saturating_cast.h"
+#include "model/saturating_cast.h"
 #include "timing_params.h"
 
 // LFO note ratios: numerator/denominator of a 4/4 bar. The last denominator index in use is 12.

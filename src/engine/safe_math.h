@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "saturating_cast.h"
+#include "model/saturating_cast.h"
 
 // NaN becomes 0, then the value is limited to lo..hi.
 inline float clampValue(float x, float lo, float hi)

@@ -2,22 +2,17 @@
 // conversions that saturate, and the value mappings both of them print.
 #pragma once
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
+
+#include "saturating_cast.h"
 
 namespace display {
 
 // trunc that saturates instead of overflowing; NaN gives 0.
 inline int32_t truncated(float x)
 {
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483648.0f)
-        return INT32_MAX;
-    if (x <= -2147483648.0f)
-        return INT32_MIN;
-    return static_cast<int32_t>(x);
+    return truncToInt(x);
 }
 
 inline int32_t rounded(float x)

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/saturating_cast.h"
+#include "model/saturating_cast.h"
 #include "engine/shared_value.h"
 
 // A switch is on above 0.5; exactly 0.5 is off.
