@@ -53,10 +53,17 @@ inline V smoothToward(V now, V target, V pole, V gain)
     return target * gain + now * pole;
 }
 
+// A read position or table index, never negative, as an offset: through uint32_t it needs no sign
+// extension.
+inline size_t offsetOf(int32_t index)
+{
+    return static_cast<uint32_t>(index);
+}
+
 // Lane k of the frame that tap base + k reads, for four taps of one line.
 inline Vec4 readLanes(const float* line, const int32_t* readIndex)
 {
-    const auto at = [&](int k) { return line[static_cast<size_t>(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
+    const auto at = [&](int k) { return line[offsetOf(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
     return Vec4::of(at(0), at(1), at(2), at(3));
 }
 
@@ -65,7 +72,8 @@ inline Vec4 lookup(const float* table, Vec4 position)
 {
     alignas(16) int32_t index[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_cvttps_epi32(position.v));
-    return Vec4::of(table[index[0]], table[index[1]], table[index[2]], table[index[3]]);
+    return Vec4::of(table[offsetOf(index[0])], table[offsetOf(index[1])], table[offsetOf(index[2])],
+                    table[offsetOf(index[3])]);
 }
 
 #if defined(ZEQ_TAP_CHAIN_AVX)
@@ -73,8 +81,9 @@ inline Vec8 lookup(const float* table, Vec8 position)
 {
     int32_t index[8];
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(index), _mm256_cvttps_epi32(position.v));
-    return {_mm256_setr_ps(table[index[0]], table[index[1]], table[index[2]], table[index[3]], table[index[4]],
-                           table[index[5]], table[index[6]], table[index[7]])};
+    return {_mm256_setr_ps(table[offsetOf(index[0])], table[offsetOf(index[1])], table[offsetOf(index[2])],
+                           table[offsetOf(index[3])], table[offsetOf(index[4])], table[offsetOf(index[5])],
+                           table[offsetOf(index[6])], table[offsetOf(index[7])])};
 }
 #endif
 
@@ -446,12 +455,7 @@ void runModulation(TapChainBlock& b, int32_t count, ChunkFrames<V>& chunk)
     const float phaseStep = t.lfoPhaseStep;
     const float* const sine = b.tables.lfoSine.data();
     Lfo lfo = s.lfo;
-    bool running = true;
-    for (int32_t i = 0; i < count; ++i) {
-        running = lfo.step(wave, phaseStep, sine);
-        chunk.lfo1[i] = lfo.out1();
-        chunk.lfo2[i] = lfo.out2();
-    }
+    const bool running = lfo.run(wave, phaseStep, sine, count, chunk.lfo1, chunk.lfo2);
     s.lfo = lfo;
     if (!running) {
         for (int32_t i = 0; i < count; ++i)
@@ -584,7 +588,7 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         const Vec4 rawUpperRight = readLanes(lines[kUpperRightLine], s.readIndex + 4);
         const int selected = t.feedbackSourceTap;
         const int selectedLane = selected & 3;
-        const size_t selectedAt = static_cast<size_t>(s.readIndex[selected]) * 4 + static_cast<size_t>(selectedLane);
+        const size_t selectedAt = offsetOf(s.readIndex[selected]) * 4 + static_cast<size_t>(selectedLane);
         const float selectedLeft = lines[selected < 4 ? kLowerLeftLine : kUpperLeftLine][selectedAt];
         const float selectedRight = lines[selected < 4 ? kLowerRightLine : kUpperRightLine][selectedAt];
 
