@@ -148,15 +148,16 @@ inline StereoSample Reverb::processWith(float inLeft, float inRight, float amoun
         const ReverbCoefficients& c = blockCoefficients;
         const ReverbLines lines{buffers.data(), layout.delays.data(), blockMask, reverbWriteIndex};
         const float in = xs[0] + xs[1];
-        StereoSample z;
+        const auto pair = [](StereoSample z) { return Vec4::of(z.left, z.right, 0.0f, 0.0f); };
+        Vec4 z;
         if constexpr (network == kReverbLegacyPlate)
-            z = runLegacyPlate(lines, state, c, in);
+            z = pair(runLegacyPlate(lines, state, c, in));
         else if constexpr (network == kReverbRefinedSpring)
-            z = runRefinedSpring(lines, state, c, in);
+            z = pair(runRefinedSpring(lines, state, c, in));
         else if constexpr (network == kReverbRefinedPlate)
             z = runRefinedPlate(lines, state, c, in, layout.plateInjectDistance);
         else
-            z = runLegacySpring(lines, state, c, in);
+            z = pair(runLegacySpring(lines, state, c, in));
         const Vec4 y = runReverbBandPass(state, c.reverbBandCoeffs, z, offsets);
         reverbWriteIndex = (reverbWriteIndex + 1) & blockMask;
         const Vec4 mixed = x + Vec4::splat(amount) * (Vec4::of(blockGains.left, blockGains.right, 0.0f, 0.0f) * y - x);

@@ -196,8 +196,9 @@ alignas(16) constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f,  -0.17071f,
 // stores and the input reaches all eight long lines with two vector additions. Only this network
 // uses that layout, and a set-up empties the buffers whenever the network changes.
 //
-// Adds its input plateInjectDistance + 1 samples behind the write position.
-[[gnu::always_inline]] inline StereoSample runRefinedPlate(const ReverbLines& lines, ReverbState& state,
+// Adds its input plateInjectDistance + 1 samples behind the write position. The result is zL, zR in
+// lanes 0 and 1.
+[[gnu::always_inline]] inline Vec4 runRefinedPlate(const ReverbLines& lines, ReverbState& state,
                                                            const ReverbCoefficients& c, float in,
                                                            int32_t plateInjectDistance)
 {
@@ -237,17 +238,22 @@ alignas(16) constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f,  -0.17071f,
     mixed[0].storeUnaligned(longLines + writeAt);
     mixed[1].storeUnaligned(longLines + writeAt + 4);
 
-    alignas(16) float l[8];
-    low[0].store(l);
-    low[1].store(l + 4);
-    return {0.5f * (l[0] - l[3] + l[5] - l[6]), 0.5f * (l[2] - l[1] + l[4] + l[7])};
+    // zL = 0.5 (l0 - l3 + l5 - l6), zR = 0.5 (l2 - l1 + l4 + l7), side by side: adding l7 is
+    // subtracting -l7, exactly.
+    const __m128 lower = low[0].v;
+    const __m128 upper = low[1].v;
+    const Vec4 first{_mm_shuffle_ps(lower, lower, _MM_SHUFFLE(3, 3, 2, 0))};    // l0, l2
+    const Vec4 second{_mm_shuffle_ps(lower, lower, _MM_SHUFFLE(3, 3, 1, 3))};   // l3, l1
+    const Vec4 third{_mm_shuffle_ps(upper, upper, _MM_SHUFFLE(3, 3, 0, 1))};    // l5, l4
+    const Vec4 fourth{_mm_xor_ps(_mm_shuffle_ps(upper, upper, _MM_SHUFFLE(3, 3, 3, 2)),
+                                 _mm_setr_ps(0.0f, -0.0f, 0.0f, 0.0f))};       // l6, -l7
+    return Vec4::splat(0.5f) * (((first - second) + third) - fourth);
 }
 
-// BP on each channel: y = b0 z + b2 x2 - a1 y1 - a2 y2 + offset, left and right in lanes 0 and 1.
-[[gnu::always_inline]] inline Vec4 runReverbBandPass(ReverbState& state, const ReverbBandPass& c, StereoSample z,
+// BP on each channel: y = b0 x + b2 x2 - a1 y1 - a2 y2 + offset, left and right in lanes 0 and 1.
+[[gnu::always_inline]] inline Vec4 runReverbBandPass(ReverbState& state, const ReverbBandPass& c, Vec4 x,
                                                      Vec4 offset)
 {
-    const Vec4 x = Vec4::of(z.left, z.right, 0.0f, 0.0f);
     const Vec4 x1 = Vec4::load(state.reverbBandX1);
     const Vec4 x2 = Vec4::load(state.reverbBandX2);
     const Vec4 y1 = Vec4::load(state.reverbBandY1);
