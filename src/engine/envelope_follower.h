@@ -14,7 +14,6 @@ public:
     void reset()
     {
         slowMean = bandSpread = fastLevel = 0.0f;
-        bandLow = bandHigh = shapeScale = 0.0f;
     }
     // One sample of the two source values; returns the output of this sample.
     // fast and slow are the averaging coefficients.
@@ -29,9 +28,6 @@ private:
     float slowMean = 0.0f;
     float bandSpread = 0.0f;
     float fastLevel = 0.0f;
-    float bandLow = 0.0f;
-    float bandHigh = 0.0f;
-    float shapeScale = 0.0f;
 };
 
 namespace envelope_detail {
@@ -78,10 +74,8 @@ inline float EnvelopeFollower::step(float sourceLeft, float sourceRight, float f
         b = a;
     slowMean = a;
     bandSpread = b;
-    bandLow = a - b;
-    bandHigh = a + b;
-    if (b > 0.0f)
-        shapeScale = tables.halfOverSquare[envelope_detail::squareIndex(b)];
+    const float bandLow = a - b;
+    const float bandHigh = a + b;
 
     const float c = envelope_detail::denormalGuard(fastLevel + fast * (e - fastLevel));
     fastLevel = c;
@@ -93,9 +87,13 @@ inline float EnvelopeFollower::step(float sourceLeft, float sourceRight, float f
         position = 0.0f;
     else if (c >= bandHigh)
         position = 1.0f;
-    else if (a >= c)
-        position = envelope_detail::squareOf(c - bandLow, tables.square.data()) * shapeScale;
-    else
-        position = 1.0f - envelope_detail::squareOf(bandHigh - c, tables.square.data()) * shapeScale;
+    else {
+        // c lies inside the band, so the band is not empty: b > 0.
+        const float shapeScale = tables.halfOverSquare[envelope_detail::squareIndex(b)];
+        if (a >= c)
+            position = envelope_detail::squareOf(c - bandLow, tables.square.data()) * shapeScale;
+        else
+            position = 1.0f - envelope_detail::squareOf(bandHigh - c, tables.square.data()) * shapeScale;
+    }
     return (position - 0.5f) * 2.0f;
 }

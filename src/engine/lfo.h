@@ -33,6 +33,10 @@ public:
     // outside 0..4 gives no modulation (both outputs 0). Returns false for such a code.
     // Inline: it runs for every frame inside the tap chain's loop.
     [[gnu::always_inline]] bool step(int32_t wave, float phaseStep, const float* sineTable);
+    // step() count times, frame i's outputs into out1[i] and out2[i], the wave chosen once for all
+    // of them; answers as step() does.
+    [[gnu::always_inline]] bool run(int32_t wave, float phaseStep, const float* sineTable, int32_t count, float* out1,
+                                    float* out2);
 
     float out1() const { return output1; }
     float out2() const { return output2; }
@@ -43,6 +47,9 @@ public:
 private:
     // 0..32767 from a generator of our own, never seeded, so the audio thread calls no library.
     int32_t nextRandom();
+    template <int32_t wave>
+    [[gnu::always_inline]] void runWave(float phaseStep, const float* sineTable, int32_t count, float* out1,
+                                        float* out2);
     // The raw outputs (lanes 0 and 1) of the waves that a vector computes for both phases at once.
     [[gnu::always_inline]] static Vec4 rawOutputs(int32_t code, Vec4 phase, const float* sineTable);
 
@@ -148,4 +155,26 @@ inline bool Lfo::step(int32_t code, float phaseStep, const float* sineTable)
     }
     lfo_detail::advance(phase, phaseStep).store(phases);
     return running;
+}
+
+template <int32_t wave>
+inline void Lfo::runWave(float phaseStep, const float* sineTable, int32_t count, float* out1, float* out2)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        step(wave, phaseStep, sineTable);
+        out1[i] = output1;
+        out2[i] = output2;
+    }
+}
+
+inline bool Lfo::run(int32_t code, float phaseStep, const float* sineTable, int32_t count, float* out1, float* out2)
+{
+    switch (code) {
+    case kWaveSine: runWave<kWaveSine>(phaseStep, sineTable, count, out1, out2); return true;
+    case kWaveSquare: runWave<kWaveSquare>(phaseStep, sineTable, count, out1, out2); return true;
+    case kWaveTriangle: runWave<kWaveTriangle>(phaseStep, sineTable, count, out1, out2); return true;
+    case kWaveSaw: runWave<kWaveSaw>(phaseStep, sineTable, count, out1, out2); return true;
+    case kWaveRandom: runWave<kWaveRandom>(phaseStep, sineTable, count, out1, out2); return true;
+    default: runWave<kWaveOff>(phaseStep, sineTable, count, out1, out2); return false;
+    }
 }

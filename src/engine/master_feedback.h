@@ -51,9 +51,10 @@ struct MasterFeedbackTables {
 
 namespace master_feedback_detail {
 
+// position is never negative; through uint32_t the index needs no sign extension.
 inline float tableAt(const float* table, float position)
 {
-    return table[_mm_cvttss_si32(_mm_set_ss(position))];
+    return table[static_cast<uint32_t>(_mm_cvttss_si32(_mm_set_ss(position)))];
 }
 
 // Sub-steps 1-4 update the band state, sub-step 5 does not; the outputs are weighted

@@ -53,10 +53,17 @@ inline V smoothToward(V now, V target, V pole, V gain)
     return target * gain + now * pole;
 }
 
+// A read position or table index, never negative, as an offset: through uint32_t it needs no sign
+// extension.
+inline size_t offsetOf(int32_t index)
+{
+    return static_cast<uint32_t>(index);
+}
+
 // Lane k of the frame that tap base + k reads, for four taps of one line.
 inline Vec4 readLanes(const float* line, const int32_t* readIndex)
 {
-    const auto at = [&](int k) { return line[static_cast<size_t>(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
+    const auto at = [&](int k) { return line[offsetOf(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
     return Vec4::of(at(0), at(1), at(2), at(3));
 }
 
@@ -65,7 +72,8 @@ inline Vec4 lookup(const float* table, Vec4 position)
 {
     alignas(16) int32_t index[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_cvttps_epi32(position.v));
-    return Vec4::of(table[index[0]], table[index[1]], table[index[2]], table[index[3]]);
+    return Vec4::of(table[offsetOf(index[0])], table[offsetOf(index[1])], table[offsetOf(index[2])],
+                    table[offsetOf(index[3])]);
 }
 
 #if defined(ZEQ_TAP_CHAIN_AVX)
@@ -73,8 +81,9 @@ inline Vec8 lookup(const float* table, Vec8 position)
 {
     int32_t index[8];
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(index), _mm256_cvttps_epi32(position.v));
-    return {_mm256_setr_ps(table[index[0]], table[index[1]], table[index[2]], table[index[3]], table[index[4]],
-                           table[index[5]], table[index[6]], table[index[7]])};
+    return {_mm256_setr_ps(table[offsetOf(index[0])], table[offsetOf(index[1])], table[offsetOf(index[2])],
+                           table[offsetOf(index[3])], table[offsetOf(index[4])], table[offsetOf(index[5])],
+                           table[offsetOf(index[6])], table[offsetOf(index[7])])};
 }
 #endif
 
@@ -89,12 +98,6 @@ inline void advanceReadIndices(int32_t* readIndex, int32_t lineLength)
         _mm_store_si128(lanes, _mm_andnot_si128(_mm_cmpgt_epi32(next, last), next));
     }
 }
-
-struct Modulation {
-    float lfo1;
-    float lfo2;
-    float envelope;
-};
 
 inline bool sameBits(Vec4 a, Vec4 b)
 {
@@ -218,37 +221,6 @@ struct TapReads {
     V left;
     V right;
 };
-
-// The cutoff modulation, glides of G and H and coefficient design of the taps from base on for
-// one frame: everything of the filters that depends on the modulation and not on the signal.
-template <class V>
-[[gnu::always_inline]] inline BiquadCoefficients<V> designFrameFilters(TapChainBlock& b, int base,
-                                                                       const Modulation& mod,
-                                                                       const RestingTaps<V>& rest)
-{
-    AudioState& s = b.state;
-    const BlockTargets& t = b.targets;
-    const FilterTerms<V>* const restingTerms = rest.restingTerms(base);
-    const bool steady = restingTerms != nullptr;
-    const V one = V::splat(1.0f);
-    const V pole = V::splat(s.smoothPole[0]);
-    const V gain = V::splat(s.smoothGain[0]);
-    const V g = glide(s.filterGainNow + base, t.filterGain + base, pole, gain, steady);
-    const V h = glide(s.filterRootGainNow + base, t.rootGain + base, pole, gain, steady);
-
-    // Cutoff: the base cutoff moved by up to three octaves either way.
-    const V lfo1 = V::splat(mod.lfo1);
-    const V lfo = lfo1 + V::load(t.lfoSecond + base) * (V::splat(mod.lfo2) - lfo1);
-    const V depth = one + V::load(t.lfoDepth + base) * lfo + V::load(t.envDepth + base) * V::splat(mod.envelope);
-    const V octaves = clamp(depth, V::zero(), V::splat(2.0f)) * V::splat(float(kOctaveTableCentre));
-    const V cutoffTarget = V::load(t.cutoff + base) * lookup(b.tables.octave.data(), octaves);
-    const V cutoffNow = clamp(smoothToward(V::load(s.cutoffNow + base), cutoffTarget, V::splat(s.fastSmoothPole[0]),
-                                           V::splat(s.fastSmoothGain[0])),
-                              V::splat(20.0f), V::splat(20000.0f));
-    cutoffNow.store(s.cutoffNow + base);
-    const V k = lookup(b.buffers.tanTable(), cutoffNow * V::splat(kCoefficientTableScale));
-    return designBiquads(steady ? *restingTerms : filterTerms(t.design, base, g, h), k);
-}
 
 // One sample of the taps from base on (four or eight, as V holds) from their reads to their share
 // of the bus and the reverb send, with the frame's filter coefficients.
@@ -410,6 +382,9 @@ struct ChunkFrames {
     float dry[kChunkFrames];
     float amount[kChunkFrames];        // reverb amount
     float moduleControl[kChunkFrames];  // masterFeedbackControl
+    float envelope[kChunkFrames];       // the follower's output, 0 while the LFO is off
+    float lfo1[kChunkFrames];           // the LFO's outputs
+    float lfo2[kChunkFrames];
     FrameFilters<V> filters[kChunkFrames];  // only while the filters move
     alignas(16) float mix[kChunkFrames][4];  // bus left, bus right, send left, send right
 };
@@ -421,6 +396,124 @@ struct ChunkPeaks {
     Vec4 output;
 };
 
+// The input stage runs each of its parts over all frames of the chunk in turn, so that each
+// part's running state stays in registers from frame to frame.
+
+// Input, meters and the master gains.
+inline void runInputGains(TapChainBlock& b, int32_t first, int32_t count, float* gainedLeft, float* gainedRight,
+                          float* wet, float* dry, float* amount, ChunkPeaks& peaks)
+{
+    AudioState& s = b.state;
+    const Vec4 pole = Vec4::load(s.smoothPole);
+    const Vec4 gain = Vec4::load(s.smoothGain);
+    const Vec4 target = Vec4::load(b.targets.master);
+    const float* const inLeft = b.inputs[0] + first;
+    const float* const inRight = b.inputs[1] + first;
+    Vec4 master = Vec4::load(s.masterSmoothed);
+    Vec4 peak = peaks.input;
+    Vec4 gained = Vec4::zero();
+    for (int32_t i = 0; i < count; ++i) {
+        const Vec4 scrubbed = scrubSamples(Vec4::of(inLeft[i], inRight[i], 0.0f, 0.0f));
+        peak = max(peak, abs(scrubbed));
+        master = smoothToward(master, target, pole, gain);
+        alignas(16) float lanes[4];
+        master.store(lanes);
+        wet[i] = lanes[1];
+        dry[i] = lanes[2];
+        amount[i] = lanes[3];
+        gained = scrubbed * Vec4::splat(lanes[0]);
+        alignas(16) float both[4];
+        gained.store(both);
+        gainedLeft[i] = both[0];
+        gainedRight[i] = both[1];
+    }
+    master.store(s.masterSmoothed);
+    s.gainedInputLeft = gainedLeft[count - 1];
+    s.gainedInputRight = gainedRight[count - 1];
+    peaks.input = peak;
+}
+
+// The envelope and the LFO; without the LFO the envelope modulates nothing either.
+template <class V>
+void runModulation(TapChainBlock& b, int32_t count, ChunkFrames<V>& chunk)
+{
+    AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
+    // Listening to the input it hears this chunk's frames; else the chunk is one frame.
+    const bool fromInput = s.envelopeSource == kEnvelopeFromInput;
+    const EnvelopeSources source = envelopeSourcesFor(s, s.envelopeSource);
+    const float* const left = fromInput ? chunk.gainedLeft : source.left;
+    const float* const right = fromInput ? chunk.gainedRight : source.right;
+    const float fast = t.envelopeFast;
+    const float slow = t.envelopeSlow;
+    EnvelopeFollower envelope = s.envelope;
+    for (int32_t i = 0; i < count; ++i)
+        chunk.envelope[i] = envelope.step(left[i], right[i], fast, slow, b.tables);
+    s.envelope = envelope;
+
+    const int32_t wave = t.lfoWave;
+    const float phaseStep = t.lfoPhaseStep;
+    const float* const sine = b.tables.lfoSine.data();
+    Lfo lfo = s.lfo;
+    const bool running = lfo.run(wave, phaseStep, sine, count, chunk.lfo1, chunk.lfo2);
+    s.lfo = lfo;
+    if (!running) {
+        for (int32_t i = 0; i < count; ++i)
+            chunk.envelope[i] = 0.0f;
+    }
+}
+
+// The cutoff modulation, glides of G and H and coefficient design of the taps from base on for
+// every frame of the chunk: everything of the filters that depends on the modulation and not on
+// the signal.
+template <class V, bool steady>
+void designChunkFilters(TapChainBlock& b, int base, int32_t count, ChunkFrames<V>& chunk, const RestingTaps<V>& rest)
+{
+    constexpr int lanes = sizeof(V) / sizeof(float);
+    AudioState& s = b.state;
+    const BlockTargets& t = b.targets;
+    const V one = V::splat(1.0f);
+    const V pole = V::splat(s.smoothPole[0]);
+    const V gain = V::splat(s.smoothGain[0]);
+    const V fastPole = V::splat(s.fastSmoothPole[0]);
+    const V fastGain = V::splat(s.fastSmoothGain[0]);
+    const V gTarget = V::load(t.filterGain + base);
+    const V hTarget = V::load(t.rootGain + base);
+    const V second = V::load(t.lfoSecond + base);
+    const V lfoDepth = V::load(t.lfoDepth + base);
+    const V envDepth = V::load(t.envDepth + base);
+    const V baseCutoff = V::load(t.cutoff + base);
+    const float* const octave = b.tables.octave.data();
+    const float* const tan = b.buffers.tanTable();
+    V g = V::load(s.filterGainNow + base);
+    V h = V::load(s.filterRootGainNow + base);
+    V cutoffNow = V::load(s.cutoffNow + base);
+    for (int32_t i = 0; i < count; ++i) {
+        if constexpr (!steady) {
+            g = smoothToward(g, gTarget, pole, gain);
+            h = smoothToward(h, hTarget, pole, gain);
+        }
+        // Cutoff: the base cutoff moved by up to three octaves either way.
+        const V lfo1 = V::splat(chunk.lfo1[i]);
+        const V lfo = lfo1 + second * (V::splat(chunk.lfo2[i]) - lfo1);
+        const V depth = one + lfoDepth * lfo + envDepth * V::splat(chunk.envelope[i]);
+        const V octaves = clamp(depth, V::zero(), V::splat(2.0f)) * V::splat(float(kOctaveTableCentre));
+        const V cutoffTarget = baseCutoff * lookup(octave, octaves);
+        cutoffNow = clamp(smoothToward(cutoffNow, cutoffTarget, fastPole, fastGain), V::splat(20.0f),
+                          V::splat(20000.0f));
+        const V k = lookup(tan, cutoffNow * V::splat(kCoefficientTableScale));
+        if constexpr (steady)
+            chunk.filters[i].coefficients[base / lanes] = designBiquads(*rest.restingTerms(base), k);
+        else
+            chunk.filters[i].coefficients[base / lanes] = designBiquads(filterTerms(t.design, base, g, h), k);
+    }
+    if constexpr (!steady) {
+        g.store(s.filterGainNow + base);
+        h.store(s.filterRootGainNow + base);
+    }
+    cutoffNow.store(s.cutoffNow + base);
+}
+
 template <TapRoutine routine, bool fixedFilters>
 void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest, int32_t first, int32_t count,
                    ChunkFrames<RoutineLanes<routine>>& chunk, ChunkPeaks& peaks)
@@ -430,43 +523,21 @@ void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& r
     constexpr int lanes = sizeof(Lanes) / sizeof(float);
     AudioState& s = b.state;
     const BlockTargets& t = b.targets;
-    const EnvelopeSources envelopeSource = envelopeSourcesFor(s, s.envelopeSource);
-    const Vec4 pole = Vec4::load(s.smoothPole);
-    const Vec4 gain = Vec4::load(s.smoothGain);
-    const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
-                                            Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
-    for (int32_t i = 0; i < count; ++i) {
-        alignas(16) float in[4];
-        const Vec4 scrubbed = scrubSamples(Vec4::of(b.inputs[0][first + i], b.inputs[1][first + i], 0.0f, 0.0f));
-        scrubbed.store(in);
-        const float inLeft = in[0];
-        const float inRight = in[1];
-        peaks.input = max(peaks.input, abs(scrubbed));
-
-        const Vec4 master = smoothToward(Vec4::load(s.masterSmoothed), Vec4::load(t.master), pole, gain);
-        master.store(s.masterSmoothed);
-        const float inputGain = s.masterSmoothed[0];
-        chunk.wet[i] = s.masterSmoothed[1];
-        chunk.dry[i] = s.masterSmoothed[2];
-        chunk.amount[i] = s.masterSmoothed[3];
-        const float gainedLeft = inLeft * inputGain;
-        const float gainedRight = inRight * inputGain;
-        s.gainedInputLeft = gainedLeft;
-        s.gainedInputRight = gainedRight;
-        chunk.gainedLeft[i] = gainedLeft;
-        chunk.gainedRight[i] = gainedRight;
-
-        float envelope = s.envelope.step(*envelopeSource.left, *envelopeSource.right, t.envelopeFast,
-                                         t.envelopeSlow, b.tables);
-        if (!s.lfo.step(t.lfoWave, t.lfoPhaseStep, b.tables.lfoSine.data()))
-            envelope = 0.0f;
-        if (t.feedbackActive)
+    runInputGains(b, first, count, chunk.gainedLeft, chunk.gainedRight, chunk.wet, chunk.dry, chunk.amount, peaks);
+    runModulation(b, count, chunk);
+    if (t.feedbackActive) {
+        const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
+                                                Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
+        for (int32_t i = 0; i < count; ++i)
             chunk.moduleControl[i] = masterFeedbackControl(s.masterFeedback, t.masterFeedback, masterTables,
-                                                           s.lfo.out1(), envelope);
-        if constexpr (!fixedFilters) {
-            const Modulation mod{s.lfo.out1(), s.lfo.out2(), envelope};
-            for (int base = 0; base < taps; base += lanes)
-                chunk.filters[i].coefficients[base / lanes] = designFrameFilters<Lanes>(b, base, mod, rest);
+                                                           chunk.lfo1[i], chunk.envelope[i]);
+    }
+    if constexpr (!fixedFilters) {
+        for (int base = 0; base < taps; base += lanes) {
+            if (rest.steady)
+                designChunkFilters<Lanes, true>(b, base, count, chunk, rest);
+            else
+                designChunkFilters<Lanes, false>(b, base, count, chunk, rest);
         }
     }
 }
@@ -517,7 +588,7 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         const Vec4 rawUpperRight = readLanes(lines[kUpperRightLine], s.readIndex + 4);
         const int selected = t.feedbackSourceTap;
         const int selectedLane = selected & 3;
-        const size_t selectedAt = static_cast<size_t>(s.readIndex[selected]) * 4 + static_cast<size_t>(selectedLane);
+        const size_t selectedAt = offsetOf(s.readIndex[selected]) * 4 + static_cast<size_t>(selectedLane);
         const float selectedLeft = lines[selected < 4 ? kLowerLeftLine : kUpperLeftLine][selectedAt];
         const float selectedRight = lines[selected < 4 ? kLowerRightLine : kUpperRightLine][selectedAt];
 
@@ -596,37 +667,81 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     }
 }
 
+// Without the reverb this frame's network is kNoReverbStage.
+constexpr int32_t kNoReverbStage = -2;
+
 // reverbOffset: the reverb's offset, which flips sign every frame so that its networks never
 // settle into denormals; it runs on from chunk to chunk.
-template <class V>
-void runOutputStage(TapChainBlock& b, int32_t first, int32_t count, const ChunkFrames<V>& chunk,
-                    float& reverbOffset, ChunkPeaks& peaks)
+template <int32_t network, bool outMode, class V>
+void runOutputFrames(TapChainBlock& b, int32_t first, int32_t count, const ChunkFrames<V>& chunk,
+                     float& reverbOffset, ChunkPeaks& peaks)
 {
     AudioState& s = b.state;
-    const BlockTargets& t = b.targets;
+    float offset = reverbOffset;
+    float outLeft = s.prevOutLeft;
+    float outRight = s.prevOutRight;
+    Vec4 peak = peaks.output;
     for (int32_t i = 0; i < count; ++i) {
-        peaks.output = max(peaks.output, abs(Vec4::of(s.prevOutLeft, s.prevOutRight, s.prevOutLeft, s.prevOutRight)));
-        reverbOffset = -reverbOffset;
-        float outLeft;
-        float outRight;
-        if (t.reverbActive) {
+        peak = max(peak, abs(Vec4::of(outLeft, outRight, outLeft, outRight)));
+        offset = -offset;
+        if constexpr (network == kNoReverbStage) {
+            outLeft = chunk.gainedLeft[i] * chunk.dry[i] + chunk.wet[i] * chunk.mix[i][0];
+            outRight = chunk.gainedRight[i] * chunk.dry[i] + chunk.wet[i] * chunk.mix[i][1];
+        } else {
             const ReverbStageInput stage{{chunk.mix[i][2], chunk.mix[i][3]},
                                          {chunk.mix[i][0], chunk.mix[i][1]},
                                          {chunk.gainedLeft[i], chunk.gainedRight[i]},
                                          chunk.dry[i],
                                          chunk.wet[i],
                                          chunk.amount[i]};
-            const StereoSample out = reverbStageOutput(b.reverb, t.reverbOutMode, stage, reverbOffset);
+            const StereoSample out = reverbStageOutput<network, outMode>(b.reverb, stage, offset);
             outLeft = out.left;
             outRight = out.right;
-        } else {
-            outLeft = chunk.gainedLeft[i] * chunk.dry[i] + chunk.wet[i] * chunk.mix[i][0];
-            outRight = chunk.gainedRight[i] * chunk.dry[i] + chunk.wet[i] * chunk.mix[i][1];
         }
-        s.prevOutLeft = outLeft;
-        s.prevOutRight = outRight;
         b.outputs[0][first + i] = outLeft;
         b.outputs[1][first + i] = outRight;
+    }
+    s.prevOutLeft = outLeft;
+    s.prevOutRight = outRight;
+    reverbOffset = offset;
+    peaks.output = peak;
+}
+
+template <int32_t network, class V>
+void runOutputFramesPlaced(TapChainBlock& b, int32_t first, int32_t count, const ChunkFrames<V>& chunk,
+                           float& reverbOffset, ChunkPeaks& peaks)
+{
+    if (b.targets.reverbOutMode)
+        runOutputFrames<network, true>(b, first, count, chunk, reverbOffset, peaks);
+    else
+        runOutputFrames<network, false>(b, first, count, chunk, reverbOffset, peaks);
+}
+
+// The reverb's network and placement are chosen once for the frames of a chunk.
+template <class V>
+void runOutputStage(TapChainBlock& b, int32_t first, int32_t count, const ChunkFrames<V>& chunk,
+                    float& reverbOffset, ChunkPeaks& peaks)
+{
+    if (!b.targets.reverbActive) {
+        runOutputFrames<kNoReverbStage, false>(b, first, count, chunk, reverbOffset, peaks);
+        return;
+    }
+    switch (b.reverb.blockNetwork()) {
+    case kReverbPassingThrough:
+        runOutputFramesPlaced<kReverbPassingThrough>(b, first, count, chunk, reverbOffset, peaks);
+        break;
+    case kReverbLegacyPlate:
+        runOutputFramesPlaced<kReverbLegacyPlate>(b, first, count, chunk, reverbOffset, peaks);
+        break;
+    case kReverbRefinedSpring:
+        runOutputFramesPlaced<kReverbRefinedSpring>(b, first, count, chunk, reverbOffset, peaks);
+        break;
+    case kReverbRefinedPlate:
+        runOutputFramesPlaced<kReverbRefinedPlate>(b, first, count, chunk, reverbOffset, peaks);
+        break;
+    default:
+        runOutputFramesPlaced<kReverbLegacySpring>(b, first, count, chunk, reverbOffset, peaks);
+        break;
     }
 }
 

@@ -138,6 +138,29 @@ TEST(Lfo, OffGivesNothingWhilePhasesRunOn)
     }
 }
 
+// A run over many frames is step() frame by frame, bit for bit, for every wave and for codes that
+// are none; the random wave draws at the same moments.
+TEST(Lfo, RunOverFramesIsStepByStep)
+{
+    const FixedTables tables;
+    constexpr int32_t kFrames = 700;
+    for (int32_t code : {int32_t{kWaveSine}, int32_t{kWaveSquare}, int32_t{kWaveTriangle}, int32_t{kWaveSaw},
+                         int32_t{kWaveRandom}, int32_t{kWaveOff}, int32_t{-3}}) {
+        Lfo stepped;
+        stepped.setMainPhase(-2.5f, 0.9f);
+        Lfo run = stepped;
+        const Outputs expected = ::run(stepped, code, 0.07f, kFrames);
+        std::vector<float> first(kFrames);
+        std::vector<float> second(kFrames);
+        EXPECT_EQ(run.run(code, 0.07f, tables.lfoSine.data(), kFrames, first.data(), second.data()),
+                  code >= kWaveSine && code <= kWaveRandom)
+            << "wave " << code;
+        EXPECT_EQ(first, expected.first) << "wave " << code;
+        EXPECT_EQ(second, expected.second) << "wave " << code;
+        EXPECT_EQ(run.mainPhase(), stepped.mainPhase()) << "wave " << code;
+    }
+}
+
 TEST(Lfo, OutputPhasesStayWithinHalfATurn)
 {
     Lfo lfo;

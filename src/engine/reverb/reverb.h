@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/vec4.h"
 #include "reverb_algorithm.h"
 #include "reverb_buffers.h"
 #include "reverb_coefficients.h"
@@ -52,8 +53,14 @@ public:
     void endBlock();
     // One frame of the stage with the module on: input (without the offset), smoothed amount and
     // the frame's reverbOffset; the result, which is the input plus the offset while not ready.
+    StereoSample process(float inLeft, float inRight, float amount, float offset);
+    // What process() runs in this block: a ReverbAlgorithm, or kReverbPassingThrough while the
+    // block found the reverb not ready.
+    int32_t blockNetwork() const { return blockReady ? blockAlgorithm : kReverbPassingThrough; }
+    // process() for the blockNetwork() of the block, so that a loop over frames chooses once.
     // Inline: it runs for every frame inside the tap chain's loop.
-    [[gnu::always_inline]] StereoSample process(float inLeft, float inRight, float amount, float offset);
+    template <int32_t network>
+    [[gnu::always_inline]] StereoSample processWith(float inLeft, float inRight, float amount, float offset);
     // reverbLineState and reverbBandState to rest.
     void resetState();
 
@@ -118,41 +125,60 @@ namespace reverb_detail {
 // that no network can overflow to infinity; a non-finite input counts as silence.
 constexpr float kReverbInputLimit = 1.0e6f;
 
-inline float boundedInput(float x)
+// Both channels (lanes 0 and 1): NaN becomes 0, everything else is held to the limit.
+[[gnu::always_inline]] inline Vec4 boundedInput(float left, float right)
 {
-    if (std::isnan(x))
-        return 0.0f;
-    return x > kReverbInputLimit ? kReverbInputLimit : (x < -kReverbInputLimit ? -kReverbInputLimit : x);
+    const Vec4 x = Vec4::of(left, right, 0.0f, 0.0f);
+    const Vec4 number{_mm_and_ps(x.v, _mm_cmpord_ps(x.v, x.v))};
+    return clamp(number, Vec4::splat(-kReverbInputLimit), Vec4::splat(kReverbInputLimit));
 }
 
 }  // namespace reverb_detail
 
+template <int32_t network>
+inline StereoSample Reverb::processWith(float inLeft, float inRight, float amount, float offset)
+{
+    const Vec4 offsets = Vec4::splat(offset);
+    const Vec4 x = reverb_detail::boundedInput(inLeft, inRight) + offsets;
+    alignas(16) float xs[4];
+    x.store(xs);
+    if constexpr (network == kReverbPassingThrough) {
+        return {xs[0], xs[1]};
+    } else {
+        const ReverbCoefficients& c = blockCoefficients;
+        const ReverbLines lines{buffers.data(), layout.delays.data(), blockMask, reverbWriteIndex};
+        const float in = xs[0] + xs[1];
+        const auto pair = [](StereoSample z) { return Vec4::of(z.left, z.right, 0.0f, 0.0f); };
+        Vec4 z;
+        if constexpr (network == kReverbLegacyPlate)
+            z = pair(runLegacyPlate(lines, state, c, in));
+        else if constexpr (network == kReverbRefinedSpring)
+            z = pair(runRefinedSpring(lines, state, c, in));
+        else if constexpr (network == kReverbRefinedPlate)
+            z = runRefinedPlate(lines, state, c, in, layout.plateInjectDistance);
+        else
+            z = pair(runLegacySpring(lines, state, c, in));
+        const Vec4 y = runReverbBandPass(state, c.reverbBandCoeffs, z, offsets);
+        reverbWriteIndex = (reverbWriteIndex + 1) & blockMask;
+        const Vec4 mixed = x + Vec4::splat(amount) * (Vec4::of(blockGains.left, blockGains.right, 0.0f, 0.0f) * y - x);
+        alignas(16) float out[4];
+        mixed.store(out);
+        return {out[0], out[1]};
+    }
+}
+
 inline StereoSample Reverb::process(float inLeft, float inRight, float amount, float offset)
 {
-    const float xL = reverb_detail::boundedInput(inLeft) + offset;
-    const float xR = reverb_detail::boundedInput(inRight) + offset;
-    if (!blockReady)
-        return {xL, xR};
-
-    const ReverbCoefficients& c = blockCoefficients;
-    const ReverbLines lines{buffers.data(), layout.delays.data(), blockMask, reverbWriteIndex};
-    const float in = xL + xR;
-    StereoSample z;
-    switch (blockAlgorithm) {
+    switch (blockNetwork()) {
+    case kReverbPassingThrough:
+        return processWith<kReverbPassingThrough>(inLeft, inRight, amount, offset);
     case kReverbLegacyPlate:
-        z = runLegacyPlate(lines, state, c, in);
-        break;
+        return processWith<kReverbLegacyPlate>(inLeft, inRight, amount, offset);
     case kReverbRefinedSpring:
-        z = runRefinedSpring(lines, state, c, in);
-        break;
+        return processWith<kReverbRefinedSpring>(inLeft, inRight, amount, offset);
     case kReverbRefinedPlate:
-        z = runRefinedPlate(lines, state, c, in, layout.plateInjectDistance);
-        break;
+        return processWith<kReverbRefinedPlate>(inLeft, inRight, amount, offset);
     default:
-        z = runLegacySpring(lines, state, c, in);
-        break;
+        return processWith<kReverbLegacySpring>(inLeft, inRight, amount, offset);
     }
-    const StereoSample y = runReverbBandPass(state, c.reverbBandCoeffs, z, offset);
-    reverbWriteIndex = (reverbWriteIndex + 1) & blockMask;
-    return {xL + amount * (blockGains.left * y.left - xL), xR + amount * (blockGains.right * y.right - xR)};
 }

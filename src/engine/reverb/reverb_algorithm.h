@@ -10,6 +10,9 @@ enum ReverbAlgorithm : int32_t {
     kReverbRefinedPlate = 3,
 };
 
+// No network: a block that found the reverb not ready passes its input through.
+constexpr int32_t kReverbPassingThrough = -1;
+
 // Type picks spring (0) or plate (1), variation legacy (0) or refined (1); each is the
 // engine value of a switch. Out-of-range or non-finite values fall back to the legacy spring.
 int32_t reverbAlgorithmFor(float type, float variation);

@@ -14,8 +14,12 @@
 // What carries the reverb from sample to sample besides the buffers; zeroed only by a reset.
 struct ReverbState {
     alignas(16) float reverbLineState[8] = {};
-    // x1, x2, y1, y2 of the output band-pass, left then right.
-    float reverbBandState[2][4] = {};
+    // The output band-pass's inputs and outputs one and two samples back, left and right in
+    // lanes 0 and 1 (2 and 3 unused).
+    alignas(16) float reverbBandX1[4] = {};
+    alignas(16) float reverbBandX2[4] = {};
+    alignas(16) float reverbBandY1[4] = {};
+    alignas(16) float reverbBandY2[4] = {};
 };
 
 // The buffers seen from the current write position; every position is masked.
@@ -90,7 +94,8 @@ alignas(16) constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f,  -0.17071f,
     const __m128i position = _mm_and_si128(_mm_sub_epi32(_mm_set1_epi32(lines.write), delays), _mm_set1_epi32(lines.mask));
     const int lane = first & 7;
     const __m128i lanes = _mm_setr_epi32(lane, lane + 1, lane + 2, lane + 3);
-    alignas(16) int32_t at[4];
+    // Unsigned: the positions are never negative, and the loads then need no sign extension.
+    alignas(16) uint32_t at[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(at), _mm_add_epi32(_mm_slli_epi32(position, 3), lanes));
     return Vec4::of(group[at[0]], group[at[1]], group[at[2]], group[at[3]]);
 }
@@ -191,8 +196,9 @@ alignas(16) constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f,  -0.17071f,
 // stores and the input reaches all eight long lines with two vector additions. Only this network
 // uses that layout, and a set-up empties the buffers whenever the network changes.
 //
-// Adds its input plateInjectDistance + 1 samples behind the write position.
-[[gnu::always_inline]] inline StereoSample runRefinedPlate(const ReverbLines& lines, ReverbState& state,
+// Adds its input plateInjectDistance + 1 samples behind the write position. The result is zL, zR in
+// lanes 0 and 1.
+[[gnu::always_inline]] inline Vec4 runRefinedPlate(const ReverbLines& lines, ReverbState& state,
                                                            const ReverbCoefficients& c, float in,
                                                            int32_t plateInjectDistance)
 {
@@ -232,29 +238,32 @@ alignas(16) constexpr float kPlateAllpass[8] = {-0.17071f, 0.17071f,  -0.17071f,
     mixed[0].storeUnaligned(longLines + writeAt);
     mixed[1].storeUnaligned(longLines + writeAt + 4);
 
-    alignas(16) float l[8];
-    low[0].store(l);
-    low[1].store(l + 4);
-    return {0.5f * (l[0] - l[3] + l[5] - l[6]), 0.5f * (l[2] - l[1] + l[4] + l[7])};
+    // zL = 0.5 (l0 - l3 + l5 - l6), zR = 0.5 (l2 - l1 + l4 + l7), side by side: adding l7 is
+    // subtracting -l7, exactly.
+    const __m128 lower = low[0].v;
+    const __m128 upper = low[1].v;
+    const Vec4 first{_mm_shuffle_ps(lower, lower, _MM_SHUFFLE(3, 3, 2, 0))};    // l0, l2
+    const Vec4 second{_mm_shuffle_ps(lower, lower, _MM_SHUFFLE(3, 3, 1, 3))};   // l3, l1
+    const Vec4 third{_mm_shuffle_ps(upper, upper, _MM_SHUFFLE(3, 3, 0, 1))};    // l5, l4
+    const Vec4 fourth{_mm_xor_ps(_mm_shuffle_ps(upper, upper, _MM_SHUFFLE(3, 3, 3, 2)),
+                                 _mm_setr_ps(0.0f, -0.0f, 0.0f, 0.0f))};       // l6, -l7
+    return Vec4::splat(0.5f) * (((first - second) + third) - fourth);
 }
 
-// BP on each channel: y = b0 z + b2 x2 - a1 y1 - a2 y2 + offset.
-[[gnu::always_inline]] inline StereoSample runReverbBandPass(ReverbState& state, const ReverbBandPass& c,
-                                                             StereoSample z, float offset)
+// BP on each channel: y = b0 x + b2 x2 - a1 y1 - a2 y2 + offset, left and right in lanes 0 and 1.
+[[gnu::always_inline]] inline Vec4 runReverbBandPass(ReverbState& state, const ReverbBandPass& c, Vec4 x,
+                                                     Vec4 offset)
 {
-    float (&left)[4] = state.reverbBandState[0];  // x1, x2, y1, y2
-    float (&right)[4] = state.reverbBandState[1];
-    const float yL = c.b0 * z.left + c.b2 * left[1] - c.a1 * left[2] - c.a2 * left[3] + offset;
-    const float yR = c.b0 * z.right + c.b2 * right[1] - c.a1 * right[2] - c.a2 * right[3] + offset;
-    left[1] = left[0];
-    left[0] = z.left;
-    left[3] = left[2];
-    left[2] = yL;
-    right[1] = right[0];
-    right[0] = z.right;
-    right[3] = right[2];
-    right[2] = yR;
-    return {yL, yR};
+    const Vec4 x1 = Vec4::load(state.reverbBandX1);
+    const Vec4 x2 = Vec4::load(state.reverbBandX2);
+    const Vec4 y1 = Vec4::load(state.reverbBandY1);
+    const Vec4 y2 = Vec4::load(state.reverbBandY2);
+    const Vec4 y = Vec4::splat(c.b0) * x + Vec4::splat(c.b2) * x2 - Vec4::splat(c.a1) * y1 - Vec4::splat(c.a2) * y2 + offset;
+    x1.store(state.reverbBandX2);
+    x.store(state.reverbBandX1);
+    y1.store(state.reverbBandY2);
+    y.store(state.reverbBandY1);
+    return y;
 }
 
 // The wet gains gL, gR of each network.

@@ -2,6 +2,8 @@
 // result goes (the reverb step and the output mix that follows it).
 #pragma once
 
+#include <cstdint>
+
 #include "reverb.h"
 #include "stereo_sample.h"
 
@@ -15,14 +17,33 @@ struct ReverbStageInput {
 };
 
 // TAP mode: the reverb hears the sends and its result joins the bus ahead of the usual mix.
-// OUT mode: it hears that mix, and its result is the frame's output.
-[[gnu::always_inline]] inline StereoSample reverbStageOutput(Reverb& reverb, bool outMode, const ReverbStageInput& in, float offset)
+// OUT mode: it hears that mix, and its result is the frame's output. network is the block's
+// Reverb::blockNetwork().
+template <int32_t network, bool outMode>
+[[gnu::always_inline]] inline StereoSample reverbStageOutput(Reverb& reverb, const ReverbStageInput& in, float offset)
 {
-    if (outMode) {
-        return reverb.process(in.dry * in.gainedInput.left + in.wet * in.bus.left,
-                              in.dry * in.gainedInput.right + in.wet * in.bus.right, in.amount, offset);
+    if constexpr (outMode) {
+        return reverb.processWith<network>(in.dry * in.gainedInput.left + in.wet * in.bus.left,
+                                           in.dry * in.gainedInput.right + in.wet * in.bus.right, in.amount, offset);
+    } else {
+        const StereoSample result = reverb.processWith<network>(in.send.left, in.send.right, in.amount, offset);
+        return {in.gainedInput.left * in.dry + in.wet * (in.bus.left + result.left),
+                in.gainedInput.right * in.dry + in.wet * (in.bus.right + result.right)};
     }
-    const StereoSample result = reverb.process(in.send.left, in.send.right, in.amount, offset);
-    return {in.gainedInput.left * in.dry + in.wet * (in.bus.left + result.left),
-            in.gainedInput.right * in.dry + in.wet * (in.bus.right + result.right)};
+}
+
+// The same with the network and the placement chosen per call.
+inline StereoSample reverbStageOutput(Reverb& reverb, bool outMode, const ReverbStageInput& in, float offset)
+{
+    const auto placed = [&]<int32_t network>() {
+        return outMode ? reverbStageOutput<network, true>(reverb, in, offset)
+                       : reverbStageOutput<network, false>(reverb, in, offset);
+    };
+    switch (reverb.blockNetwork()) {
+    case kReverbPassingThrough: return placed.template operator()<kReverbPassingThrough>();
+    case kReverbLegacyPlate: return placed.template operator()<kReverbLegacyPlate>();
+    case kReverbRefinedSpring: return placed.template operator()<kReverbRefinedSpring>();
+    case kReverbRefinedPlate: return placed.template operator()<kReverbRefinedPlate>();
+    default: return placed.template operator()<kReverbLegacySpring>();
+    }
 }
