@@ -330,6 +330,16 @@ TEST_F(ControlActions, TheGraphButtonSwitchesTheCentralDisplay)
     EXPECT_FALSE(frame()->isChild(controls().delayGraphs[0]));
 }
 
+TEST_F(ControlActions, TheLearnButtonSwitchesLearningOnWithoutTellingTheHost)
+{
+    report(controls().learnButton, 1.0f);
+    EXPECT_NE(engine(kMIDILearnZeqNimbar), 0.0f);
+    EXPECT_TRUE(host.calls().empty());
+    // While learning, the button's own click ends it.
+    report(controls().learnButton, 0.0f);
+    EXPECT_EQ(engine(kMIDILearnZeqNimbar), 0.0f);
+}
+
 TEST_F(ControlActions, TheMapResetForgetsEveryController)
 {
     effect->getMidiMap()[20] = kGainTap0;
