@@ -205,6 +205,7 @@ void ZeqNimbarEditor::valueChanged(CControl* control)
     CPresetSystemEditor::valueChanged(control);
     if (tag >= kPresetName && frame)
         getEditFrame()->setLastTag(tag);
+    events.valueChanged(*control);
 }
 
 void ZeqNimbarEditor::beginEdit(int32_t tag)

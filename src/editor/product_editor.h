@@ -11,6 +11,7 @@
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
 #include "central_display_view.h"
+#include "control_events.h"
 #include "control_info_display.h"
 #include "delay_zoom.h"
 #include "display_neighbours.h"
@@ -22,6 +23,7 @@
 #include "held_arrows.h"
 #include "level_meters.h"
 #include "platform/services.h"
+#include "tap_solo_state.h"
 #include "tap_tempo_pad.h"
 #include "editor_update_applier.h"
 #include "midi_info_display.h"
@@ -61,7 +63,7 @@ public:
     // Releases the frame and every control the open made, each once, whether the frame shows it or
     // not; no edit stays open. The edit page and the view survive for the next open.
     void close() override;
-    // After the preset strip: the strip's tags become the frame's last tag.
+    // After the preset strip: the strip's tags become the frame's last tag, the product's go to the events.
     void valueChanged(CControl* control) override;
     // The frame's edit brackets: on to the host (parameters only), and into the edit state that
     // getParameterUnderEdit reads.
@@ -170,4 +172,6 @@ private:
     // EditorIdle::Window: what the idle asks of this window.
     int32_t controlUnderMouse() const override { return hoverTag; }
     void refreshTag(int32_t tag) override { applier->showEngineValue(tag, services.getEngineValue(tag)); }
+    TapSoloState solo;
+    ControlEvents events{{*this, services, stepEffects, controls, display, zoom, info, heldArrows, tapPad, solo}};
 };
