@@ -18,6 +18,15 @@ LPARAM pointAt(int x, int y)
     return MAKELPARAM(x, y);
 }
 
+// The pointer itself goes there too: the editor asks the system where the mouse is (its idle's
+// hover texts and hint line), not only the messages.
+void placeCursor(HWND frame, int x, int y)
+{
+    POINT screen{x, y};
+    ClientToScreen(frame, &screen);
+    SetCursorPos(screen.x, screen.y);
+}
+
 }  // namespace
 
 struct EditorSession::Window {
@@ -46,6 +55,7 @@ void EditorSession::move(int x, int y)
 {
     const WPARAM keys = (heldButtons & 1 ? MK_LBUTTON : 0) | (heldButtons & 2 ? MK_RBUTTON : 0) |
                         (heldButtons & 4 ? MK_SHIFT : 0) | (heldButtons & 8 ? MK_CONTROL : 0);
+    placeCursor(window->frame, x, y);
     SendMessageW(window->frame, WM_MOUSEMOVE, keys, pointAt(x, y));
     window->host.pump();
 }
@@ -56,12 +66,14 @@ void EditorSession::down(int x, int y, const Modifiers& modifiers)
     heldButtons = (modifiers.right ? 2 : 1) | (modifiers.shift ? 4 : 0) | (modifiers.control ? 8 : 0);
     const WPARAM keys = (modifiers.right ? MK_RBUTTON : MK_LBUTTON) | (modifiers.shift ? MK_SHIFT : 0) |
                         (modifiers.control ? MK_CONTROL : 0);
+    placeCursor(window->frame, x, y);
     SendMessageW(window->frame, modifiers.right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, keys, pointAt(x, y));
     window->host.pump();
 }
 
 void EditorSession::up(int x, int y)
 {
+    placeCursor(window->frame, x, y);
     SendMessageW(window->frame, heldButtons & 2 ? WM_RBUTTONUP : WM_LBUTTONUP, 0, pointAt(x, y));
     heldButtons = 0;
     window->host.pump();
