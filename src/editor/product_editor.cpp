@@ -68,6 +68,7 @@ bool ZeqNimbarEditor::open(void* parentWindow)
     zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
                 services.getEngineValue(kBarInTime));
     layoutProductControls();
+    handover.attach();
     showAllValues();
     // The strip's own open; the window stands whatever it answers.
     CPresetSystemEditor::open(parentWindow);
@@ -135,6 +136,7 @@ void ZeqNimbarEditor::applyPendingUpdates()
 {
     EditorUpdates updates = pending.take();
     pollEngineChanges(updates);
+    handover.takeTapPads([this](float press, uint32_t tick) { parameterSync.sync(kTapPad, press, tick); });
     for (int32_t tag = 0; tag < kTagCount; ++tag) {
         if (updates.tags.test(static_cast<size_t>(tag)))
             applier->showEngineValue(tag, services.getEngineValue(tag));
@@ -210,10 +212,17 @@ NewFrame* ZeqNimbarEditor::getEditFrame() const
     return static_cast<NewFrame*>(frame);
 }
 
-void ZeqNimbarEditor::setParameter(int32_t tag, float)
+void ZeqNimbarEditor::setParameter(int32_t tag, float value)
 {
-    // Controls re-read the engine values when the idle applies the mark, so the value is not kept.
-    pending.markTag(tag);
+    // Elsewhere only a mark: the rows re-read the engine when the idle applies it.
+    if (handover.onGuiThread()) {
+        if (frame)
+            applier->showEngineValue(tag, value);
+    } else if (tag == kTapPad) {
+        handover.deferTapPad(value, platform::services().clock->tickCountMs());
+    } else {
+        pending.markTag(tag);
+    }
 }
 
 void ZeqNimbarEditor::setTempoDisplay(float tempoValue)
@@ -250,9 +259,7 @@ void ZeqNimbarEditor::markPresetStripStale()
 
 void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
 {
-    // The product's controls take their values here once the window has them.
-    if (tag == kZoomDelay)
-        zoom.update(engineValue, services.getEngineValue(kDelayTimeMax), services.getEngineValue(kBarInTime));
+    parameterSync.sync(tag, engineValue, platform::services().clock->tickCountMs());
 }
 
 void ZeqNimbarEditor::showTempo(float tempoValue)

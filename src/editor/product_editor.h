@@ -21,10 +21,13 @@
 #include "held_arrows.h"
 #include "level_meters.h"
 #include "platform/services.h"
+#include "tap_solo_state.h"
 #include "tap_tempo_pad.h"
 #include "editor_update_applier.h"
 #include "midi_info_display.h"
 #include "model/param_tag.h"
+#include "parameter_handover.h"
+#include "parameter_sync.h"
 #include "preset_system_editor.h"
 #include "product_controls.h"
 #include "window_views.h"
@@ -162,4 +165,8 @@ private:
     HeldArrows heldArrows{stepEffects};
     TapTempoPad tapPad{stepEffects};
     LevelMeters meters{controls, services, platform::services().clock->tickCountMs()};
+    // Shared with the control events, which start and end a solo.
+    TapSoloState tapSolo;
+    ParameterSync parameterSync{controls, services, zoom, display, tapPad, meters, tapSolo};
+    ParameterHandover handover;
 };
