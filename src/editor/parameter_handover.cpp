@@ -1,5 +1,7 @@
 #include "parameter_handover.h"
 
+#include "model/param_tag.h"
+
 ParameterHandover::ParameterHandover()
 {
     for (uint32_t i = 0; i < kSlots; ++i)
@@ -10,6 +12,17 @@ void ParameterHandover::attach()
 {
     guiThread.store(std::this_thread::get_id(), std::memory_order_release);
     takeTapPads([](float, uint32_t) {});
+    midiEvent.store(false, std::memory_order_relaxed);
+}
+
+void ParameterHandover::defer(int32_t tag, float value, uint32_t tick, EditorNotifications& marks)
+{
+    if (tag == kTapPad)
+        deferTapPad(value, tick);
+    else if (tag == kMIDIEvents)
+        midiEvent.store(true, std::memory_order_release);
+    else
+        marks.markTag(tag);
 }
 
 void ParameterHandover::deferTapPad(float value, uint32_t tick)

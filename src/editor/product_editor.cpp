@@ -137,6 +137,8 @@ void ZeqNimbarEditor::applyPendingUpdates()
     EditorUpdates updates = pending.take();
     pollEngineChanges(updates);
     handover.takeTapPads([this](float press, uint32_t tick) { parameterSync.sync(kTapPad, press, tick); });
+    if (handover.takeMidiEvent())
+        applier->showEngineValue(kMIDIEvents, 1.0f);
     for (int32_t tag = 0; tag < kTagCount; ++tag) {
         if (updates.tags.test(static_cast<size_t>(tag)))
             applier->showEngineValue(tag, services.getEngineValue(tag));
@@ -218,10 +220,8 @@ void ZeqNimbarEditor::setParameter(int32_t tag, float value)
     if (handover.onGuiThread()) {
         if (frame)
             applier->showEngineValue(tag, value);
-    } else if (tag == kTapPad) {
-        handover.deferTapPad(value, platform::services().clock->tickCountMs());
     } else {
-        pending.markTag(tag);
+        handover.defer(tag, value, platform::services().clock->tickCountMs(), pending);
     }
 }
 
