@@ -116,6 +116,7 @@ public:
     // Where open loads the controls' pictures from (null: the plug-in's resources).
     void setImageSource(EditorImageSource* source) { imageSource = source ? source : &resourceImageSource(); }
     EditorNotifications& notifications() { return pending; }
+    ParameterHandover& parameterHandover() { return handover; }
     // The delay range the window shows, as its last idle or open left it.
     const DelayZoom& delayZoom() const { return zoom; }
     // The idle hands its changes here instead of to the window (null: to the window again).
