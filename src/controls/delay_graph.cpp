@@ -113,7 +113,8 @@ void CDelayTimeVolume::setZoom(int8_t code)
 
 void CDelayTimeVolume::setDelayPosition(float position)
 {
-    markerX = left + static_cast<int32_t>(static_cast<float>(travel) * heldToUnit(position) + 0.5f);
+    delayPosition = heldToUnit(position);
+    markerX = left + static_cast<int32_t>(static_cast<float>(travel) * delayPosition + 0.5f);
     setDirty(true);
 }
 

@@ -37,6 +37,8 @@ public:
     float getLevel() const { return level; }
     float getTapActive() const { return tapActive; }
     float getTapToFeedback() const { return tapToFeedback; }
+    int8_t getZoom() const { return zoom; }
+    float getDelayPosition() const { return delayPosition; }
 
     CLASS_METHODS(CDelayTimeVolume, CControl)
 
@@ -62,6 +64,7 @@ private:
     bool unipolar = true;
     int32_t baselineY;
     int32_t markerX;
+    float delayPosition = 0.0f;
     float level = 0.0f;
     int32_t levelY;
     float tapActive = 0.0f;

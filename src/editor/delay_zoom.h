@@ -17,9 +17,15 @@ public:
     // The buffer share of one bar.
     float barFraction() const { return bar; }
     float delayScale() const { return scale; }
+    // The buffer share the range spans: a slider position times this is a delay again.
+    float delayScaleInverse() const { return span; }
+    // Whole bars in the buffer, at least one.
+    int barsInBuffer() const { return bars; }
 
 private:
     int8_t code = kNoRange;
     float bar = 0.0f;
     float scale = 1.0f;
+    float span = 1.0f;
+    int bars = 1;
 };

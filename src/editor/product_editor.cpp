@@ -74,6 +74,7 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
                     services.getEngineValue(kBarInTime));
         layoutProductControls();
+        handover.attach();
         showAllValues();
         idleWork.windowOpened();
         // A controller move from before the window opened holds back no hover text of this one.
@@ -150,6 +151,9 @@ void ZeqNimbarEditor::applyPendingUpdates()
 {
     EditorUpdates updates = pending.take();
     pollEngineChanges(updates);
+    handover.takeTapPads([this](float press, uint32_t tick) { parameterSync.sync(kTapPad, press, tick); });
+    if (handover.takeMidiEvent())
+        applier->showEngineValue(kMIDIEvents, 1.0f);
     for (int32_t tag = 0; tag < kTagCount; ++tag) {
         if (updates.tags.test(static_cast<size_t>(tag)))
             applier->showEngineValue(tag, services.getEngineValue(tag));
@@ -226,10 +230,16 @@ NewFrame* ZeqNimbarEditor::getEditFrame() const
     return static_cast<NewFrame*>(frame);
 }
 
-void ZeqNimbarEditor::setParameter(int32_t tag, float)
+void ZeqNimbarEditor::setParameter(int32_t tag, float value)
 {
-    // Controls re-read the engine values when the idle applies the mark, so the value is not kept.
-    pending.markTag(tag);
+    // Elsewhere only a mark: the rows re-read the engine when the idle applies it.
+    if (handover.onGuiThread()) {
+        // A pad press and a MIDI event are events, not states; every other row shows the engine.
+        if (frame)
+            applier->showEngineValue(tag, tag == kTapPad || tag == kMIDIEvents ? value : services.getEngineValue(tag));
+    } else {
+        handover.defer(tag, value, platform::services().clock->tickCountMs(), pending);
+    }
 }
 
 void ZeqNimbarEditor::setTempoDisplay(float tempoValue)
@@ -266,9 +276,7 @@ void ZeqNimbarEditor::markPresetStripStale()
 
 void ZeqNimbarEditor::showEngineValue(int32_t tag, float engineValue)
 {
-    // The product's controls take their values here once the window has them.
-    if (tag == kZoomDelay)
-        zoom.update(engineValue, services.getEngineValue(kDelayTimeMax), services.getEngineValue(kBarInTime));
+    parameterSync.sync(tag, engineValue, platform::services().clock->tickCountMs());
 }
 
 void ZeqNimbarEditor::showTempo(float tempoValue)

@@ -28,6 +28,8 @@
 #include "editor_update_applier.h"
 #include "midi_info_display.h"
 #include "model/param_tag.h"
+#include "parameter_handover.h"
+#include "parameter_sync.h"
 #include "preset_system_editor.h"
 #include "product_controls.h"
 #include "window_views.h"
@@ -119,6 +121,7 @@ public:
     // Where open loads the controls' pictures from (null: the plug-in's resources).
     void setImageSource(EditorImageSource* source) { imageSource = source ? source : &resourceImageSource(); }
     EditorNotifications& notifications() { return pending; }
+    ParameterHandover& parameterHandover() { return handover; }
     // The delay range the window shows, as its last idle or open left it.
     const DelayZoom& delayZoom() const { return zoom; }
     // The idle hands its changes here instead of to the window (null: to the window again).
@@ -174,4 +177,6 @@ private:
     void refreshTag(int32_t tag) override { applier->showEngineValue(tag, services.getEngineValue(tag)); }
     TapSoloState solo;
     ControlEvents events{{*this, services, stepEffects, controls, display, zoom, info, heldArrows, tapPad, solo}};
+    ParameterSync parameterSync{controls, services, zoom, display, tapPad, meters, solo};
+    ParameterHandover handover;
 };

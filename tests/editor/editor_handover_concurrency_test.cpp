@@ -192,7 +192,7 @@ TEST_F(EditorHandoverConcurrency, TheAudioThreadNotifiesWhileTheGuiThreadIsHeldI
     ASSERT_TRUE(openWindow());
     idle();
     editor().setUpdateApplier(&stalled);
-    effect->setParameter(kGainFB, 0.5f);
+    std::thread([&] { effect->setParameter(kGainFB, 0.5f); }).join();  // marked for the idle below
 
     constexpr int kMessages = 2000;
     std::thread audio([&] {

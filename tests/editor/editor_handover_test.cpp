@@ -1,12 +1,13 @@
-// What the effect tells its editor reaches the window only through the editor's idle: a change
-// is marked where it happens and shown at the next idle pass, once; a window opened later shows
-// the engine's values as they are then.
+// What the effect tells its editor from a thread other than the window's reaches the window only
+// through the editor's idle: a change is marked where it happens and shown at the next idle pass,
+// once; a window opened later shows the engine's values as they are then.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/delay_zoom.h"
@@ -25,6 +26,8 @@ protected:
         productEditor().setUpdateApplier(&shown);
     }
     EditorForEffect& told() { return productEditor(); }
+    // A host thread, or the audio thread: anything but the thread that opened the window.
+    static void elsewhere(const std::function<void()>& what) { std::thread(what).join(); }
     void idle() { dispatch(effEditIdle, 0, 0, nullptr); }
     void setProgramName(const std::string& name)
     {
@@ -41,7 +44,7 @@ TEST_F(EditorHandover, AChangeIsShownAtTheNextIdleAndOnlyOnce)
     idle();
     shown.forget();
 
-    effect->setParameter(kGainFB, 0.7f);
+    elsewhere([&] { effect->setParameter(kGainFB, 0.7f); });
     EXPECT_EQ(shown.valuesShown, 0) << "shown before the idle";
     idle();
     EXPECT_EQ(shown.shownValue(kGainFB), effect->getEngineValue(kGainFB));
@@ -78,7 +81,7 @@ TEST_F(EditorHandover, EachNotificationReachesItsDisplayAtTheIdle)
         SCOPED_TRACE(c.what);
         idle();
         shown.forget();
-        c.tell(told());
+        elsewhere([&] { c.tell(told()); });
         EXPECT_FALSE(c.arrived(shown)) << "applied off the idle";
         idle();
         EXPECT_TRUE(c.arrived(shown));

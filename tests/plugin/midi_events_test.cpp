@@ -21,7 +21,7 @@ protected:
         std::atomic_ref<uint8_t>(effect->getMidiMap()[controller]).store(parameter);
     }
     // Whether the editor was told of MIDI activity (and forgets it).
-    bool activityShown() { return editor().notifications().take().tags.test(kMIDIEvents); }
+    bool activityShown() { return editor().parameterHandover().takeMidiEvent(); }
     uint32_t lastMidiTick() { return static_cast<uint32_t>(effect->getEngineValue(kMIDIEvents)); }
     uint32_t lastControllerTick()
     {

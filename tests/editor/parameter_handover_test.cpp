@@ -1,0 +1,75 @@
+// Pad events from other threads wait for the idle in the order they came, with their ticks; a
+// full ring drops the newest rather than making the audio thread wait, and opening a window
+// starts it empty.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "editor/editor_notifications.h"
+#include "editor/parameter_handover.h"
+#include "model/param_tag.h"
+
+namespace {
+
+std::vector<std::pair<float, uint32_t>> takeAll(ParameterHandover& handover)
+{
+    std::vector<std::pair<float, uint32_t>> events;
+    handover.takeTapPads([&](float value, uint32_t tick) { events.emplace_back(value, tick); });
+    return events;
+}
+
+TEST(ParameterHandover, PadEventsComeOutInOrderAcrossManyLapsOfTheRing)
+{
+    ParameterHandover handover;
+    EditorNotifications marks;
+    for (uint32_t lap = 0; lap < 5; ++lap) {
+        std::vector<std::pair<float, uint32_t>> sent;
+        for (uint32_t k = 0; k < 20; ++k) {
+            sent.emplace_back(k % 2 == 0 ? 1.0f : 0.0f, lap * 100 + k);
+            handover.defer(kTapPad, sent.back().first, sent.back().second, marks);
+        }
+        EXPECT_EQ(takeAll(handover), sent) << "lap " << lap;
+    }
+    EXPECT_TRUE(marks.take().tags.none()) << "a pad event is no tag mark";
+}
+
+TEST(ParameterHandover, AFullRingKeepsTheOldestAndDropsTheRest)
+{
+    ParameterHandover handover;
+    EditorNotifications marks;
+    for (uint32_t k = 0; k < 100; ++k)
+        handover.defer(kTapPad, 1.0f, k, marks);
+    const auto kept = takeAll(handover);
+    ASSERT_FALSE(kept.empty());
+    ASSERT_LT(kept.size(), 100u);
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].second, i);
+    // Room again once taken.
+    handover.defer(kTapPad, 0.0f, 500, marks);
+    EXPECT_EQ(takeAll(handover), (std::vector<std::pair<float, uint32_t>>{{0.0f, 500}}));
+}
+
+TEST(ParameterHandover, OtherTagsAreMarkedAndAnOpeningDropsWhatWaited)
+{
+    ParameterHandover handover;
+    EditorNotifications marks;
+    EXPECT_FALSE(handover.onGuiThread()) << "no window was opened yet";
+    handover.defer(kGainFB, 0.3f, 1, marks);
+    handover.defer(kMIDIEvents, 1.0f, 2, marks);
+    handover.defer(kTapPad, 1.0f, 3, marks);
+    const EditorUpdates taken = marks.take();
+    EXPECT_TRUE(taken.tags.test(kGainFB));
+    EXPECT_FALSE(taken.tags.test(kMIDIEvents));
+
+    handover.attach();
+    EXPECT_TRUE(handover.onGuiThread());
+    EXPECT_FALSE(handover.takeMidiEvent());
+    EXPECT_TRUE(takeAll(handover).empty());
+    handover.defer(kMIDIEvents, 1.0f, 4, marks);
+    EXPECT_TRUE(handover.takeMidiEvent());
+    EXPECT_FALSE(handover.takeMidiEvent());
+}
+
+}  // namespace
