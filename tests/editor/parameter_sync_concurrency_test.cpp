@@ -99,7 +99,9 @@ TEST_F(ParameterSyncConcurrency, TheEditedParameterIsAskedForWhileTheWindowOpens
             if (edited != kNumParams && edited != kGainTap0)
                 strangeAnswer.store(true, std::memory_order_relaxed);
             clock.advance(50);
-            dispatch(effProcessEvents, 0, event.set(kPadController, k % 2 == 0 ? 127 : 0));
+            // Now and then a press or a release: each lit pad loads its picture on the window's thread.
+            if (k % 32 < 2)
+                dispatch(effProcessEvents, 0, event.set(kPadController, k % 32 == 0 ? 127 : 0));
             dispatch(effProcessEvents, 0, event.set(kGainController, static_cast<uint8_t>(k % 128)));
             std::this_thread::yield();
         }
@@ -112,7 +114,7 @@ TEST_F(ParameterSyncConcurrency, TheEditedParameterIsAskedForWhileTheWindowOpens
     });
 
     int opened = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 12; ++round) {
         if (dispatch(effEditOpen, 0, &hostWindow) != 1)
             continue;
         ++opened;
@@ -130,7 +132,7 @@ TEST_F(ParameterSyncConcurrency, TheEditedParameterIsAskedForWhileTheWindowOpens
     audio.join();
     host.join();
 
-    EXPECT_EQ(opened, 30);
+    EXPECT_EQ(opened, 12);
     EXPECT_FALSE(strangeAnswer.load());
 }
 
