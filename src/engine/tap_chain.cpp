@@ -681,6 +681,7 @@ void runOutputFrames(TapChainBlock& b, int32_t first, int32_t count, const Chunk
     float outLeft = s.prevOutLeft;
     float outRight = s.prevOutRight;
     Vec4 peak = peaks.output;
+    ReverbRun run = b.reverb.startRun();
     for (int32_t i = 0; i < count; ++i) {
         peak = max(peak, abs(Vec4::of(outLeft, outRight, outLeft, outRight)));
         offset = -offset;
@@ -694,13 +695,15 @@ void runOutputFrames(TapChainBlock& b, int32_t first, int32_t count, const Chunk
                                          chunk.dry[i],
                                          chunk.wet[i],
                                          chunk.amount[i]};
-            const StereoSample out = reverbStageOutput<network, outMode>(b.reverb, stage, offset);
+            const StereoSample out = reverbStageOutput<network, outMode>(run, stage, offset);
             outLeft = out.left;
             outRight = out.right;
         }
         b.outputs[0][first + i] = outLeft;
         b.outputs[1][first + i] = outRight;
     }
+    if constexpr (network != kNoReverbStage)
+        b.reverb.finishRun(run);
     s.prevOutLeft = outLeft;
     s.prevOutRight = outRight;
     reverbOffset = offset;
