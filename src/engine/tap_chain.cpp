@@ -528,9 +528,13 @@ void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& r
     if (t.feedbackActive) {
         const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
                                                 Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
+        // Copies for the chunk, kept in registers: the stores of the loop could reach the originals.
+        MasterFeedbackState control = s.masterFeedback;
+        const MasterFeedbackSettings settings = t.masterFeedback;
         for (int32_t i = 0; i < count; ++i)
-            chunk.moduleControl[i] = masterFeedbackControl(s.masterFeedback, t.masterFeedback, masterTables,
-                                                           chunk.lfo1[i], chunk.envelope[i]);
+            chunk.moduleControl[i] =
+                masterFeedbackControl(control, settings, masterTables, chunk.lfo1[i], chunk.envelope[i]);
+        Vec4::load(control.cutoffSmoothed).store(s.masterFeedback.cutoffSmoothed);
     }
     if constexpr (!fixedFilters) {
         for (int base = 0; base < taps; base += lanes) {
