@@ -447,8 +447,15 @@ void runModulation(TapChainBlock& b, int32_t count, ChunkFrames<V>& chunk)
     const float fast = t.envelopeFast;
     const float slow = t.envelopeSlow;
     EnvelopeFollower envelope = s.envelope;
-    for (int32_t i = 0; i < count; ++i)
-        chunk.envelope[i] = envelope.step(left[i], right[i], fast, slow, b.tables);
+    // The levels of four frames at a time first; the follower's chain then runs on them.
+    alignas(16) float levels[kChunkFrames];
+    int32_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        envelope_detail::rectify(Vec4::loadUnaligned(left + i), Vec4::loadUnaligned(right + i)).store(levels + i);
+    for (; i < count; ++i)
+        levels[i] = envelope_detail::rectify(left[i], right[i]);
+    for (i = 0; i < count; ++i)
+        chunk.envelope[i] = envelope.stepLevel(levels[i], fast, slow, b.tables);
     s.envelope = envelope;
 
     const int32_t wave = t.lfoWave;
