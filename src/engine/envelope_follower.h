@@ -8,6 +8,7 @@
 
 #include "fixed_tables.h"
 #include "safe_math.h"
+#include "vec4.h"
 
 class EnvelopeFollower {
 public:
@@ -19,6 +20,9 @@ public:
     // fast and slow are the averaging coefficients.
     // Inline: it runs for every frame inside the tap chain's loop.
     [[gnu::always_inline]] float step(float sourceLeft, float sourceRight, float fast, float slow, const FixedTables& tables);
+    // step() from the rectified level of the sources (envelope_detail::rectify), so that a loop
+    // can rectify several frames at once.
+    [[gnu::always_inline]] float stepLevel(float e, float fast, float slow, const FixedTables& tables);
 
     float mean() const { return slowMean; }
     float spread() const { return bandSpread; }
@@ -59,11 +63,23 @@ inline float rectify(float left, float right)
     return clampValue((std::fabs(left) + std::fabs(right)) * 0.5f, 0.0f, 1.0e6f);
 }
 
+// rectify() of four frames, lane by lane.
+inline Vec4 rectify(Vec4 left, Vec4 right)
+{
+    const Vec4 level = (abs(left) + abs(right)) * Vec4::splat(0.5f);
+    const Vec4 number{_mm_and_ps(level.v, _mm_cmpord_ps(level.v, level.v))};
+    return clamp(number, Vec4::zero(), Vec4::splat(1.0e6f));
+}
+
 }  // namespace envelope_detail
 
 inline float EnvelopeFollower::step(float sourceLeft, float sourceRight, float fast, float slow, const FixedTables& tables)
 {
-    const float e = envelope_detail::rectify(sourceLeft, sourceRight);
+    return stepLevel(envelope_detail::rectify(sourceLeft, sourceRight), fast, slow, tables);
+}
+
+inline float EnvelopeFollower::stepLevel(float e, float fast, float slow, const FixedTables& tables)
+{
 
     const float a = envelope_detail::denormalGuard(slowMean + slow * (e - slowMean));
     const float distance = 1.0f - std::max(0.0f, 1.0f - std::fabs(e - bandSpread));

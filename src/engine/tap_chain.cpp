@@ -225,9 +225,9 @@ struct TapReads {
 // One sample of the taps from base on (four or eight, as V holds) from their reads to their share
 // of the bus and the reverb send, with the frame's filter coefficients.
 template <TapRoutine routine, class V>
-[[gnu::always_inline]] inline void runTaps(TapChainBlock& b, int base, bool fadeMoving, const TapReads<V>& raw,
-                                           const BiquadCoefficients<V>& c, const RestingTaps<V>& rest,
-                                           TapSums<V>& sums)
+[[gnu::always_inline]] inline void runTaps(TapChainBlock& b, int base, bool fadeMoving, bool reverbActive,
+                                           const TapReads<V>& raw, const BiquadCoefficients<V>& c,
+                                           const RestingTaps<V>& rest, TapSums<V>& sums)
 {
     const bool steady = rest.steady;
     // Fades take no part in MultiFB, and open ones multiply by exactly 1.
@@ -301,7 +301,7 @@ template <TapRoutine routine, class V>
 
     sums.busLeft = sums.busLeft + keep * outLeft;
     sums.busRight = sums.busRight + keep * outRight;
-    if (t.reverbActive) {
+    if (reverbActive) {
         const V send = V::load(t.sendGains + base);
         sums.sendLeft = sums.sendLeft + send * outLeft;
         sums.sendRight = sums.sendRight + send * outRight;
@@ -447,8 +447,15 @@ void runModulation(TapChainBlock& b, int32_t count, ChunkFrames<V>& chunk)
     const float fast = t.envelopeFast;
     const float slow = t.envelopeSlow;
     EnvelopeFollower envelope = s.envelope;
-    for (int32_t i = 0; i < count; ++i)
-        chunk.envelope[i] = envelope.step(left[i], right[i], fast, slow, b.tables);
+    // The levels of four frames at a time first; the follower's chain then runs on them.
+    alignas(16) float levels[kChunkFrames];
+    int32_t i = 0;
+    for (; i + 4 <= count; i += 4)
+        envelope_detail::rectify(Vec4::loadUnaligned(left + i), Vec4::loadUnaligned(right + i)).store(levels + i);
+    for (; i < count; ++i)
+        levels[i] = envelope_detail::rectify(left[i], right[i]);
+    for (i = 0; i < count; ++i)
+        chunk.envelope[i] = envelope.stepLevel(levels[i], fast, slow, b.tables);
     s.envelope = envelope;
 
     const int32_t wave = t.lfoWave;
@@ -528,9 +535,13 @@ void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& r
     if (t.feedbackActive) {
         const MasterFeedbackTables masterTables{b.tables.octave.data(), b.buffers.svfTable(), b.buffers.tanTable(),
                                                 Vec4::load(s.fastSmoothPole), Vec4::load(s.fastSmoothGain)};
+        // Copies for the chunk, kept in registers: the stores of the loop could reach the originals.
+        MasterFeedbackState control = s.masterFeedback;
+        const MasterFeedbackSettings settings = t.masterFeedback;
         for (int32_t i = 0; i < count; ++i)
-            chunk.moduleControl[i] = masterFeedbackControl(s.masterFeedback, t.masterFeedback, masterTables,
-                                                           chunk.lfo1[i], chunk.envelope[i]);
+            chunk.moduleControl[i] =
+                masterFeedbackControl(control, settings, masterTables, chunk.lfo1[i], chunk.envelope[i]);
+        Vec4::load(control.cutoffSmoothed).store(s.masterFeedback.cutoffSmoothed);
     }
     if constexpr (!fixedFilters) {
         for (int base = 0; base < taps; base += lanes) {
@@ -557,12 +568,22 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     using Lanes = RoutineLanes<routine>;
     constexpr int lanes = sizeof(Lanes) / sizeof(float);
 
+    // Taken once for the chunk: the loop's stores could reach them, so they would be loaded again
+    // every frame.
+    const bool feedbackActive = t.feedbackActive;
+    const bool reverbActive = t.reverbActive;
+    const int selected = t.feedbackSourceTap;
+    const float fromTap = t.masterFromSelectedTap;
+    const int32_t fadeHold = s.fadeHold;
+    int32_t fadeCounter = s.fadeCounter;
+    int32_t writeIndex = s.writeIndex;
+
     for (int32_t i = 0; i < count; ++i) {
-        if (s.fadeCounter < INT32_MAX)
-            ++s.fadeCounter;
+        if (fadeCounter < INT32_MAX)
+            ++fadeCounter;
 
         // The gained input replaces the frame at the write position of every line.
-        const size_t frame = static_cast<size_t>(s.writeIndex) * 4;
+        const size_t frame = static_cast<size_t>(writeIndex) * 4;
         Vec4 lowerLeft = Vec4::splat(chunk.gainedLeft[i]);
         Vec4 upperLeft = lowerLeft;
         Vec4 lowerRight = Vec4::splat(chunk.gainedRight[i]);
@@ -586,7 +607,6 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         const Vec4 rawUpperLeft = readLanes(lines[kUpperLeftLine], s.readIndex + 4);
         const Vec4 rawLowerRight = readLanes(lines[kLowerRightLine], s.readIndex);
         const Vec4 rawUpperRight = readLanes(lines[kUpperRightLine], s.readIndex + 4);
-        const int selected = t.feedbackSourceTap;
         const int selectedLane = selected & 3;
         const size_t selectedAt = offsetOf(s.readIndex[selected]) * 4 + static_cast<size_t>(selectedLane);
         const float selectedLeft = lines[selected < 4 ? kLowerLeftLine : kUpperLeftLine][selectedAt];
@@ -594,10 +614,9 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
 
         // The master module into every tap's lanes. Its MultiTap sums use the PRE and POST
         // signals the previous sample left.
-        if (t.feedbackActive) {
+        if (feedbackActive) {
             const Vec4 sumLeft = sumPreAndPost(s.preFeedbackLeft, s.postFeedbackLeft, t);
             const Vec4 sumRight = sumPreAndPost(s.preFeedbackRight, s.postFeedbackRight, t);
-            const float fromTap = t.masterFromSelectedTap;
             const float sourceLeft = fromTap * selectedLeft + (1.0f - fromTap) * sumLeft.lane0();
             const float sourceRight = fromTap * selectedRight + (1.0f - fromTap) * sumRight.lane0();
             const Vec4 result = runMasterFeedback(s.masterFeedback, t.masterFeedback,
@@ -629,14 +648,14 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         lowerRight.store(lines[kLowerRightLine] + frame);
         upperRight.store(lines[kUpperRightLine] + frame);
 
-        const bool fadeMoving = s.fadeCounter > s.fadeHold;
+        const bool fadeMoving = fadeCounter > fadeHold;
         // The taps read what the raw reads saw, unless one of them reads the frame just written,
         // which now holds the feedback as well.
         Vec4 readLowerLeft = rawLowerLeft;
         Vec4 readUpperLeft = rawUpperLeft;
         Vec4 readLowerRight = rawLowerRight;
         Vec4 readUpperRight = rawUpperRight;
-        if (anyTapReadsAt(s.readIndex, s.writeIndex)) {
+        if (anyTapReadsAt(s.readIndex, writeIndex)) {
             readLowerLeft = readLanes(lines[kLowerLeftLine], s.readIndex);
             readUpperLeft = readLanes(lines[kUpperLeftLine], s.readIndex + 4);
             readLowerRight = readLanes(lines[kLowerRightLine], s.readIndex);
@@ -645,14 +664,14 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         const FrameFilters<Lanes>& filters = fixedFilters ? rest.filters : chunk.filters[i];
         TapSums<Lanes> sums;
         if constexpr (lanes == 8) {
-            runTaps<routine, Lanes>(b, 0, fadeMoving,
+            runTaps<routine, Lanes>(b, 0, fadeMoving, reverbActive,
                                     {Lanes::halves(readLowerLeft, readUpperLeft), Lanes::halves(readLowerRight, readUpperRight)},
                                     filters.coefficients[0], rest, sums);
         } else {
-            runTaps<routine, Lanes>(b, 0, fadeMoving, {readLowerLeft, readLowerRight}, filters.coefficients[0], rest,
+            runTaps<routine, Lanes>(b, 0, fadeMoving, reverbActive, {readLowerLeft, readLowerRight}, filters.coefficients[0], rest,
                                     sums);
             if constexpr (taps == 8)
-                runTaps<routine, Lanes>(b, 4, fadeMoving, {readUpperLeft, readUpperRight}, filters.coefficients[1],
+                runTaps<routine, Lanes>(b, 4, fadeMoving, reverbActive, {readUpperLeft, readUpperRight}, filters.coefficients[1],
                                         rest, sums);
         }
         const Vec4 mix = sumEachLanes(fourLanes(sums.busLeft), fourLanes(sums.busRight), fourLanes(sums.sendLeft),
@@ -663,8 +682,10 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         Vec4{_mm_min_ps(limit.v, _mm_max_ps(minusLimit.v, mix.v))}.store(chunk.mix[i]);
 
         advanceReadIndices(s.readIndex, lineLength);
-        s.writeIndex = s.writeIndex >= lineLength ? 0 : s.writeIndex + 1;
+        writeIndex = writeIndex >= lineLength ? 0 : writeIndex + 1;
     }
+    s.fadeCounter = fadeCounter;
+    s.writeIndex = writeIndex;
 }
 
 // Without the reverb this frame's network is kNoReverbStage.
@@ -681,6 +702,10 @@ void runOutputFrames(TapChainBlock& b, int32_t first, int32_t count, const Chunk
     float outLeft = s.prevOutLeft;
     float outRight = s.prevOutRight;
     Vec4 peak = peaks.output;
+    ReverbRun run = b.reverb.startRun();
+    // Taken once: a float store could reach b.outputs, so it would be loaded again every frame.
+    float* const leftOut = b.outputs[0] + first;
+    float* const rightOut = b.outputs[1] + first;
     for (int32_t i = 0; i < count; ++i) {
         peak = max(peak, abs(Vec4::of(outLeft, outRight, outLeft, outRight)));
         offset = -offset;
@@ -694,13 +719,15 @@ void runOutputFrames(TapChainBlock& b, int32_t first, int32_t count, const Chunk
                                          chunk.dry[i],
                                          chunk.wet[i],
                                          chunk.amount[i]};
-            const StereoSample out = reverbStageOutput<network, outMode>(b.reverb, stage, offset);
+            const StereoSample out = reverbStageOutput<network, outMode>(run, stage, offset);
             outLeft = out.left;
             outRight = out.right;
         }
-        b.outputs[0][first + i] = outLeft;
-        b.outputs[1][first + i] = outRight;
+        leftOut[i] = outLeft;
+        rightOut[i] = outRight;
     }
+    if constexpr (network != kNoReverbStage)
+        b.reverb.finishRun(run);
     s.prevOutLeft = outLeft;
     s.prevOutRight = outRight;
     reverbOffset = offset;

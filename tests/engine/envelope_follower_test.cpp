@@ -1,7 +1,9 @@
 // The envelope follower's response to silence, steady levels, changes and nonsense.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 
@@ -80,3 +82,27 @@ TEST_F(Follower, NonsenseInputKeepsItFiniteAndInRange)
 }
 
 }  // namespace
+
+// The frame loop rectifies four frames at once; each lane must be the level one frame gives,
+// bit for bit, nonsense included.
+TEST(EnvelopeLevel, FourAtOnceMatchesOneByOne)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[][2] = {{0.0f, -0.0f}, {-0.0f, -0.0f}, {0.25f, -0.5f}, {-1.0e-40f, 1.0e-40f},
+                               {3.0e38f, 3.0e38f}, {-inf, 0.0f}, {nan, 0.5f}, {1.5e6f, -2.0f}};
+    constexpr size_t count = sizeof(values) / sizeof(values[0]);
+    for (size_t first = 0; first < count; first += 4) {
+        alignas(16) float left[4], right[4], levels[4];
+        for (size_t k = 0; k < 4; ++k) {
+            left[k] = values[first + k][0];
+            right[k] = values[first + k][1];
+        }
+        envelope_detail::rectify(Vec4::load(left), Vec4::load(right)).store(levels);
+        for (size_t k = 0; k < 4; ++k) {
+            const float one = envelope_detail::rectify(left[k], right[k]);
+            EXPECT_EQ(std::bit_cast<uint32_t>(levels[k]), std::bit_cast<uint32_t>(one))
+                << left[k] << ", " << right[k];
+        }
+    }
+}

@@ -30,6 +30,7 @@
 #include "reverb_coefficients.h"
 #include "reverb_layout.h"
 #include "reverb_networks.h"
+#include "reverb_run.h"
 #include "stereo_sample.h"
 
 class Reverb {
@@ -61,6 +62,17 @@ public:
     // Inline: it runs for every frame inside the tap chain's loop.
     template <int32_t network>
     [[gnu::always_inline]] StereoSample processWith(float inLeft, float inRight, float amount, float offset);
+    // The block's run for runReverbFrame over many frames, and its state handed back after them.
+    ReverbRun startRun() const
+    {
+        return {state, blockCoefficients, blockGains, buffers.data(), layout.delays.data(),
+                blockMask,   reverbWriteIndex,  layout.plateInjectDistance};
+    }
+    void finishRun(const ReverbRun& run)
+    {
+        state = run.state;
+        reverbWriteIndex = run.write;
+    }
     // reverbLineState and reverbBandState to rest.
     void resetState();
 
@@ -119,52 +131,13 @@ private:
     int32_t blockMask = 0x7fff;
 };
 
-namespace reverb_detail {
-
-// Far above any signal the engine can send (at most 8 taps x 16, or the output mix), low enough
-// that no network can overflow to infinity; a non-finite input counts as silence.
-constexpr float kReverbInputLimit = 1.0e6f;
-
-// Both channels (lanes 0 and 1): NaN becomes 0, everything else is held to the limit.
-[[gnu::always_inline]] inline Vec4 boundedInput(float left, float right)
-{
-    const Vec4 x = Vec4::of(left, right, 0.0f, 0.0f);
-    const Vec4 number{_mm_and_ps(x.v, _mm_cmpord_ps(x.v, x.v))};
-    return clamp(number, Vec4::splat(-kReverbInputLimit), Vec4::splat(kReverbInputLimit));
-}
-
-}  // namespace reverb_detail
-
 template <int32_t network>
 inline StereoSample Reverb::processWith(float inLeft, float inRight, float amount, float offset)
 {
-    const Vec4 offsets = Vec4::splat(offset);
-    const Vec4 x = reverb_detail::boundedInput(inLeft, inRight) + offsets;
-    alignas(16) float xs[4];
-    x.store(xs);
-    if constexpr (network == kReverbPassingThrough) {
-        return {xs[0], xs[1]};
-    } else {
-        const ReverbCoefficients& c = blockCoefficients;
-        const ReverbLines lines{buffers.data(), layout.delays.data(), blockMask, reverbWriteIndex};
-        const float in = xs[0] + xs[1];
-        const auto pair = [](StereoSample z) { return Vec4::of(z.left, z.right, 0.0f, 0.0f); };
-        Vec4 z;
-        if constexpr (network == kReverbLegacyPlate)
-            z = pair(runLegacyPlate(lines, state, c, in));
-        else if constexpr (network == kReverbRefinedSpring)
-            z = pair(runRefinedSpring(lines, state, c, in));
-        else if constexpr (network == kReverbRefinedPlate)
-            z = runRefinedPlate(lines, state, c, in, layout.plateInjectDistance);
-        else
-            z = pair(runLegacySpring(lines, state, c, in));
-        const Vec4 y = runReverbBandPass(state, c.reverbBandCoeffs, z, offsets);
-        reverbWriteIndex = (reverbWriteIndex + 1) & blockMask;
-        const Vec4 mixed = x + Vec4::splat(amount) * (Vec4::of(blockGains.left, blockGains.right, 0.0f, 0.0f) * y - x);
-        alignas(16) float out[4];
-        mixed.store(out);
-        return {out[0], out[1]};
-    }
+    ReverbRun run = startRun();
+    const StereoSample out = runReverbFrame<network>(run, inLeft, inRight, amount, offset);
+    finishRun(run);
+    return out;
 }
 
 inline StereoSample Reverb::process(float inLeft, float inRight, float amount, float offset)

@@ -18,15 +18,15 @@ struct ReverbStageInput {
 
 // TAP mode: the reverb hears the sends and its result joins the bus ahead of the usual mix.
 // OUT mode: it hears that mix, and its result is the frame's output. network is the block's
-// Reverb::blockNetwork().
+// Reverb::blockNetwork(); run is its startRun().
 template <int32_t network, bool outMode>
-[[gnu::always_inline]] inline StereoSample reverbStageOutput(Reverb& reverb, const ReverbStageInput& in, float offset)
+[[gnu::always_inline]] inline StereoSample reverbStageOutput(ReverbRun& run, const ReverbStageInput& in, float offset)
 {
     if constexpr (outMode) {
-        return reverb.processWith<network>(in.dry * in.gainedInput.left + in.wet * in.bus.left,
+        return runReverbFrame<network>(run, in.dry * in.gainedInput.left + in.wet * in.bus.left,
                                            in.dry * in.gainedInput.right + in.wet * in.bus.right, in.amount, offset);
     } else {
-        const StereoSample result = reverb.processWith<network>(in.send.left, in.send.right, in.amount, offset);
+        const StereoSample result = runReverbFrame<network>(run, in.send.left, in.send.right, in.amount, offset);
         return {in.gainedInput.left * in.dry + in.wet * (in.bus.left + result.left),
                 in.gainedInput.right * in.dry + in.wet * (in.bus.right + result.right)};
     }
@@ -36,8 +36,11 @@ template <int32_t network, bool outMode>
 inline StereoSample reverbStageOutput(Reverb& reverb, bool outMode, const ReverbStageInput& in, float offset)
 {
     const auto placed = [&]<int32_t network>() {
-        return outMode ? reverbStageOutput<network, true>(reverb, in, offset)
-                       : reverbStageOutput<network, false>(reverb, in, offset);
+        ReverbRun run = reverb.startRun();
+        const StereoSample out = outMode ? reverbStageOutput<network, true>(run, in, offset)
+                                         : reverbStageOutput<network, false>(run, in, offset);
+        reverb.finishRun(run);
+        return out;
     };
     switch (reverb.blockNetwork()) {
     case kReverbPassingThrough: return placed.template operator()<kReverbPassingThrough>();
