@@ -21,8 +21,9 @@ TEST(EditorScript, ReadsEveryKindOfStep)
                                                                      "wheel 9 10 -3\n"
                                                                      "key left\n"
                                                                      "idle 250\n"
-                                                                     "shot out.png\n");
-    ASSERT_EQ(steps.size(), 10u);
+                                                                     "shot out.png\n"
+                                                                     "cc 20 127\n");
+    ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(steps[0].kind, EditorStep::Move);
     EXPECT_EQ(steps[0].x, 1);
     EXPECT_EQ(steps[0].y, 2);
@@ -41,6 +42,9 @@ TEST(EditorScript, ReadsEveryKindOfStep)
     EXPECT_EQ(steps[8].ms, 250u);
     EXPECT_EQ(steps[9].kind, EditorStep::Shot);
     EXPECT_EQ(steps[9].name, "out.png");
+    EXPECT_EQ(steps[10].kind, EditorStep::Controller);
+    EXPECT_EQ(steps[10].controller, 20);
+    EXPECT_EQ(steps[10].controllerValue, 127);
 }
 
 TEST(EditorScript, RefusesWhatItCannotReadNamingTheLine)
@@ -57,6 +61,9 @@ TEST(EditorScript, RefusesWhatItCannotReadNamingTheLine)
         {"drag 1 2 3", "script line 1: 'drag' needs more numbers"},
         {"idle -5", "script line 1: idle takes a time that is not negative"},
         {"move 99999999999 1", "script line 1: '99999999999' is not a whole number"},
+        {"cc 20", "script line 1: 'cc' takes 2 arguments"},
+        {"cc 128 0", "script line 1: '128' is not a MIDI data byte (0..127)"},
+        {"cc 1 -1", "script line 1: '-1' is not a MIDI data byte (0..127)"},
     };
     for (const auto& c : cases) {
         try {

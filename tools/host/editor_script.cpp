@@ -39,6 +39,14 @@ public:
             fail("'" + word + "' is not a whole number");
         return value;
     }
+    // A MIDI data byte: 0..127.
+    uint8_t dataByte(size_t at) const
+    {
+        const int value = integer(at);
+        if (value < 0 || value > 127)
+            fail("'" + words[at] + "' is not a MIDI data byte (0..127)");
+        return static_cast<uint8_t>(value);
+    }
     // The words from `at` on are modifiers.
     void modifiers(size_t at, EditorStep& step) const
     {
@@ -108,6 +116,11 @@ EditorStep stepOf(const LineReader& line)
         if (ms < 0)
             line.fail("idle takes a time that is not negative");
         step.ms = static_cast<uint32_t>(ms);
+    } else if (verb == "cc") {
+        line.exactly(3);
+        step.kind = EditorStep::Controller;
+        step.controller = line.dataByte(1);
+        step.controllerValue = line.dataByte(2);
     } else {
         line.fail("unknown step '" + verb + "'");
     }

@@ -1,6 +1,6 @@
 // A script of what a user does in an editor window, one step a line:
 //   move X Y | down X Y [shift] [ctrl] [alt] [right] | up X Y | drag X1 Y1 X2 Y2 [STEPS] [modifiers]
-//   dblclick X Y | wheel X Y STEPS | key NAME | idle MS | shot FILE
+//   dblclick X Y | wheel X Y STEPS | key NAME | idle MS | shot FILE | cc NUMBER VALUE
 // Blank lines and lines starting with '#' are skipped.
 #pragma once
 
@@ -11,7 +11,7 @@
 namespace zeqhost {
 
 struct EditorStep {
-    enum Kind { Move, Down, Up, Drag, DoubleClick, Wheel, Key, Idle, Shot };
+    enum Kind { Move, Down, Up, Drag, DoubleClick, Wheel, Key, Idle, Shot, Controller };
     Kind kind = Move;
     int x = 0;
     int y = 0;
@@ -24,6 +24,9 @@ struct EditorStep {
     bool right = false;
     std::string name;  // key name or shot file
     uint32_t ms = 0;
+    // cc: a controller message on channel 1, as a host passes it on from a MIDI input.
+    uint8_t controller = 0;
+    uint8_t controllerValue = 0;
 };
 
 // Throws UsageError naming the line of the first step it cannot read.

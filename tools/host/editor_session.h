@@ -32,8 +32,11 @@ public:
     void up(int x, int y);
     void doubleClick(int x, int y);
     void wheel(int x, int y, int notches);
-    // Lets the editor's timers and idle run for ms milliseconds.
+    // Lets the editor's timers and idle run for ms milliseconds. The script's clock moves only
+    // here: the other steps take no time, so a script's timings are the same on every system.
     void idle(uint32_t ms);
+    // A controller message on channel 1 through the effect's processEvents.
+    void controller(uint8_t number, uint8_t value);
     PixelImage shot();
     // Closes the editor (effEditClose); answers whether it left no window or timer behind.
     bool close();

@@ -1,5 +1,5 @@
 // Linux: the editor is linked into zeqhost; its frame is headless, its timers run on the kit's
-// clock, which idle moves on.
+// clock, which idle moves on, and the system's tick count the editor reads is that clock too.
 #include <stdexcept>
 
 #include "editor_session.h"
@@ -9,6 +9,9 @@
 #include "gui/platform/headless/headless_frame.h"
 #include "gui/platform/headless/headless_platform_factory.h"
 #include "hosted_plugin.h"
+#include "midi_feed.h"
+#include "platform/clock.h"
+#include "platform/services.h"
 #include "vst/aeff_editor.h"
 #include "vst/audio_effect.h"
 #include "vst/opcodes.h"
@@ -31,23 +34,33 @@ int32_t buttonsOf(const Modifiers& modifiers)
            (modifiers.control ? kControl : 0) | (modifiers.alt ? kAlt : 0);
 }
 
+// The tick count as the script's idles move it, from a start that looks like a running system's.
+class ScriptClock final : public platform::Clock {
+public:
+    uint32_t tickCountMs() override { return static_cast<uint32_t>(kStart + kitTimers().now()); }
+
+private:
+    static constexpr uint64_t kStart = 1000000;
+};
+
 }  // namespace
 
 struct EditorSession::Window {
-    HeadlessFrame* frame;
+    HeadlessFrame* frame = nullptr;
+    ScriptClock clock;
+    platform::ScopedServices services{{nullptr, &clock, nullptr, nullptr, nullptr, nullptr}};
 };
 
-EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted)
+EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std::make_unique<Window>())
 {
     // No parent: a headless frame of the editor's own.
     if (plugin.dispatch(effEditOpen, 0, 0, nullptr) != 1)
         throw std::runtime_error("the editor did not open");
     open = true;
     auto* editor = dynamic_cast<VSTGUIEditorInterface*>(AudioEffect::fromAeffect(&plugin.effect())->getEditor());
-    HeadlessFrame* frame = editor && editor->getFrame() ? HeadlessFrame::of(editor->getFrame()) : nullptr;
-    if (!frame)
+    window->frame = editor && editor->getFrame() ? HeadlessFrame::of(editor->getFrame()) : nullptr;
+    if (!window->frame)
         throw std::runtime_error("the editor opened without a headless frame");
-    window = std::make_unique<Window>(Window{frame});
 }
 
 EditorSession::~EditorSession()
@@ -93,6 +106,11 @@ void EditorSession::idle(uint32_t ms)
         plugin.dispatch(effEditIdle);
     }
     plugin.dispatch(effEditIdle);
+}
+
+void EditorSession::controller(uint8_t number, uint8_t value)
+{
+    sendControlChange(plugin, number, value);
 }
 
 PixelImage EditorSession::shot()

@@ -5,6 +5,7 @@
 #include "editor_session.h"
 #include "editor_window_win32.h"
 #include "hosted_plugin.h"
+#include "midi_feed.h"
 #include "vst/opcodes.h"
 
 namespace zeqhost {
@@ -32,6 +33,10 @@ void placeCursor(HWND frame, int x, int y)
 struct EditorSession::Window {
     EditorWindow host{870, 583, L"zeqhost editor-shot"};
     HWND frame = nullptr;
+    // The script's clock: the tick count at the opening plus every idle so far. Each step after
+    // an idle starts at the tick its idle ends on, as on Linux, where the clock moves only then.
+    DWORD scriptStart = 0;
+    DWORD scriptMs = 0;
 };
 
 EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std::make_unique<Window>())
@@ -43,6 +48,7 @@ EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std:
     if (!window->frame)
         throw std::runtime_error("the editor opened without a window");
     window->host.pump();
+    window->scriptStart = GetTickCount();
 }
 
 EditorSession::~EditorSession()
@@ -99,13 +105,24 @@ void EditorSession::wheel(int x, int y, int notches)
 
 void EditorSession::idle(uint32_t ms)
 {
-    const DWORD start = GetTickCount();
-    do {
+    window->scriptMs += ms;
+    const DWORD end = window->scriptStart + window->scriptMs;
+    const auto left = [end] { return static_cast<LONG>(end - GetTickCount()); };
+    while (left() > static_cast<LONG>(kIdleEveryMs)) {
         plugin.dispatch(effEditIdle);
         window->host.pump();
         Sleep(kIdleEveryMs);
-    } while (GetTickCount() - start < ms);
+    }
     plugin.dispatch(effEditIdle);
+    window->host.pump();
+    // The last stretch waits without sleeping, so the next step comes right on the tick it is due.
+    while (left() > 0) {
+    }
+}
+
+void EditorSession::controller(uint8_t number, uint8_t value)
+{
+    sendControlChange(plugin, number, value);
     window->host.pump();
 }
 

@@ -28,6 +28,8 @@ namespace zeqhost {
 namespace {
 
 constexpr KnownOption kScriptOption{"--script", true};
+// The chunk the plug-in holds once the script ran, for a render of what the user changed.
+constexpr KnownOption kSaveChunkOption{"--save-chunk", true};
 
 #ifdef _WIN32
 constexpr size_t kPositionals = 2;  // PLUGIN.dll OUT.png
@@ -108,6 +110,7 @@ void play(const EditorStep& step, EditorSession& session, HostedPlugin& plugin)
     }
     case EditorStep::Idle: session.idle(step.ms); break;
     case EditorStep::Shot: writeShot(session, step.name); break;
+    case EditorStep::Controller: session.controller(step.controller, step.controllerValue); break;
     }
 }
 
@@ -115,7 +118,7 @@ void play(const EditorStep& step, EditorSession& session, HostedPlugin& plugin)
 
 int runEditorShot(std::span<const std::string> args)
 {
-    static constexpr KnownOption kOptions[] = {kChunkOption, kPresetOption, kScriptOption};
+    static constexpr KnownOption kOptions[] = {kChunkOption, kPresetOption, kScriptOption, kSaveChunkOption};
     const CommandLine line = CommandLine::parse(args, kOptions, kPositionals, kPositionals);
     const ChunkRequest chunk = chunkRequestFrom(line);
     const std::vector<EditorStep> steps =
@@ -144,6 +147,8 @@ int runEditorShot(std::span<const std::string> args)
             printer.printNew();
         }
         writeShot(session, out);
+        if (const auto path = line.value(kSaveChunkOption.name))
+            writeBinaryFile(*path, pluginChunk(plugin));
         nothingLeft = session.close();
         printer.printNew();
         plugin.dispatch(effMainsChanged, 0, 0);

@@ -82,6 +82,21 @@ std::vector<TimedMidi> parseMidiEvents(std::string_view text)
     return events;
 }
 
+void sendControlChange(HostedPlugin& plugin, uint8_t controller, uint8_t value)
+{
+    constexpr uint8_t kControlChangeChannel1 = 0xB0;
+    VstMidiEvent event{};
+    event.type = kVstMidiType;
+    event.byteSize = sizeof(VstMidiEvent);
+    event.midiData[0] = static_cast<char>(kControlChangeChannel1);
+    event.midiData[1] = static_cast<char>(controller);
+    event.midiData[2] = static_cast<char>(value);
+    VstEvents record{};
+    record.numEvents = 1;
+    record.events[0] = reinterpret_cast<VstEvent*>(&event);
+    plugin.dispatch(effProcessEvents, 0, 0, &record);
+}
+
 MidiFeed::MidiFeed(const CommandLine& line)
 {
     for (const std::string& value : line.values(kMidiOption.name)) {

@@ -24,6 +24,10 @@ std::vector<TimedMidi> parseMidiEvents(std::string_view text);
 
 class HostedPlugin;
 
+// One controller message on channel 1 through effProcessEvents at once, as a host passes on what
+// arrives from a MIDI input while no audio runs.
+void sendControlChange(HostedPlugin& plugin, uint8_t controller, uint8_t value);
+
 // Hands the plug-in its events block by block, each at its offset inside the block.
 class MidiFeed {
 public:

@@ -32,9 +32,10 @@ void printUsage(std::FILE* out)
                  "      writes the plug-in's chunk (its whole state, as a host saves it) to FILE\n"
                  "  gui-scene --out PNG [--compare PNG]\n"
 #ifdef _WIN32
-                 "  editor-shot PLUGIN OUT.png [--preset N] [--chunk FILE] [--script FILE]\n"
+                 "  editor-shot PLUGIN OUT.png [--preset N] [--chunk FILE] [--script FILE] [--save-chunk FILE]\n"
 #else
-                 "  editor-shot OUT.png [--preset N] [--chunk FILE] [--script FILE]   (the linked plug-in)\n"
+                 "  editor-shot OUT.png [--preset N] [--chunk FILE] [--script FILE] [--save-chunk FILE]\n"
+                 "      (the linked plug-in)\n"
 #endif
                  "      shows the GUI kit's sample scene (a real window on Windows), replays its\n"
                  "      mouse and wheel events, writes what it shows and compares it with a reference\n"
