@@ -95,7 +95,8 @@ std::vector<ImageSpec> build()
         knob(236, 39, 34, "feedback drive amount"),
 
         // Central display.
-        {170, 316, 111, 1, 1, "display glass with its captions (NOTE, TEMPO, decimal point, page marks)",
+        {170, 316, 111, 1, 1,
+         "display glass with its captions (DEL ZOOM, NOTE, TEMPO, decimal point, graph symbol)",
          displayCaption},
         {171, 26, 22, 2, 1, "MIDI activity lamp (off, lit)", [] { return lcdLamp(26, "MIDI"); }},
         {172, 33, 22, 2, 1, "MIDI LEARN (off, on)", [] { return lcdButton(33, "LEARN", false); }},
@@ -124,9 +125,9 @@ std::vector<ImageSpec> build()
         {245, 11, 2048, 128, 1, "big text glyphs 11 x 16 by character code (0-31 box, '?' degree)", bigGlyphStrip},
         {246, 7, 64, 4, 1, "big text separators: none, colon, period, colon and period", separatorStrip},
         {247, 5, 896, 128, 1, "small text glyphs 5 x 7 by character code", [] { return dotGlyphStrip(128, false); }},
-        {157, 48, 380, 19, 1, "delay range, one caption per range code", rangeDisplay},
+        {157, 48, 380, 19, 1, "delay range value over the DEL ZOOM caption, one per range code", rangeDisplay},
         {162, 306, 133, 19, 1, "time scale under the delay graphs, one per range code", timeScale},
-        {160, 20, 40, 2, 1, "graph view button (off, on)", graphButton},
+        {160, 20, 40, 2, 1, "graph view button over the caption's symbol (off, on)", graphButton},
         {159, 306, 219, 3, 1, "delay graph background: bottom baseline, middle line, width lines", graphBackground},
 
         // Modulation section.

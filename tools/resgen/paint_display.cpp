@@ -37,6 +37,16 @@ DotGlyph degreeGlyph()
     return {0x0C, 0x12, 0x12, 0x0C, 0x00, 0x00, 0x00};
 }
 
+// The graph-view symbol (four bars on a baseline) inside a 20 x 20 box at (x, y): printed on the
+// caption, and again in paper on the lit graph button that covers it.
+void graphSymbol(Canvas& c, int x, int y, Rgba color)
+{
+    c.fillRect(x + 3, y + 16, x + 17, y + 17, color);
+    const int heights[] = {7, 11, 5, 9};
+    for (int i = 0; i < 4; ++i)
+        c.fillRect(x + 4 + i * 3, y + 16 - heights[i], x + 6 + i * 3, y + 16, color);
+}
+
 }  // namespace
 
 Canvas displayCaption()
@@ -47,9 +57,15 @@ Canvas displayCaption()
     // Dividers between the text area, the row of buttons and the edit page.
     c.fillRect(221, 4, 222, 107, withAlpha(ink, 0.25f));
     c.fillRect(3, 86, 213, 87, withAlpha(ink, 0.25f));
+    // Each field's caption sits between its minus and plus buttons, under the value. The delay
+    // range's caption runs under its display (39..87), with a narrow word gap so that it clears
+    // both buttons.
+    dotText(c, "DEL", 42, 100, ink);
+    dotText(c, "ZOOM", 62, 100, ink);
     dotTextCentred(c, "NOTE", 127.5f, 100, ink);
     dotTextCentred(c, "TEMPO", 184, 100, ink);
     c.fillRect(190, 94, 192, 96, ink);  // decimal point of the tempo
+    graphSymbol(c, 3, 88, ink);         // under the graph-view button
     return c;
 }
 
@@ -357,25 +373,22 @@ Canvas lfoBar(bool speed)
 
 Canvas rangeDisplay()
 {
+    // Only the value, level with the tempo and note digits: the rest of the frame stays clear,
+    // so the caption under it shows through.
     return verticalStrip(48, 20, 19, [](Canvas& c, int k) {
         static const int ms[] = {100, 500, 1000, 2000, 4000, 8000};
-        std::string kind = "NOTE", amount;
-        if (k < 6) {
-            kind = "TIME";
+        std::string amount;
+        if (k < 6)
             amount = std::to_string(ms[k]) + " ms";
-        } else if (k == 6) {
+        else if (k == 6)
             amount = "1 BEAT";
-        } else if (k == 7) {
+        else if (k == 7)
             amount = "1 BAR";
-        } else if (k < 18) {
+        else if (k < 18)
             amount = std::to_string(k - 6) + " BARS";
-        } else {
-            kind = "BUFFER";
-            amount = "8000 ms";
-        }
-        lcdBox(c, 0, 0, 48, 20, false);
-        dotTextCentred(c, kind, 24, 2, withAlpha(ink, 0.7f));
-        dotTextCentred(c, amount, 24, 11, ink);
+        else
+            amount = "BUFFER";
+        dotTextCentred(c, amount, 24, 0, ink);
     });
 }
 
@@ -440,14 +453,12 @@ Canvas graphBackground()
 
 Canvas graphButton()
 {
+    // Off: a frame around the caption's symbol; on: filled, the symbol in paper.
     return verticalStrip(20, 20, 2, [](Canvas& c, int k) {
         const bool lit = k == 1;
         lcdBox(c, 0, 0, 20, 20, lit);
-        const Rgba color = lit ? paper : ink;
-        c.fillRect(3, 16, 17, 17, color);
-        const int heights[] = {7, 11, 5, 9};
-        for (int i = 0; i < 4; ++i)
-            c.fillRect(4 + i * 3, 16 - heights[i], 6 + i * 3, 16, color);
+        if (lit)
+            graphSymbol(c, 0, 0, paper);
     });
 }
 

@@ -88,9 +88,11 @@ Canvas background()
         c.fill(roundedRect(head.left + 0.5f, 175, head.left + head.width - 0.5f, 190, 2.5f), rgb(0, 0, 0, 0.22f));
         caption(c, head.text, head.left + head.width / 2.0f, 186, head.width - 3.0f);
     }
-    // Group separators.
-    for (int x : {228, 487, 726, 786})
+    // Group separators. The one between the balance and delay columns ends with the tap rows:
+    // in the feedback row the pan knobs and their link lamp stand across it.
+    for (int x : {487, 726, 786})
         c.fill(roundedRect(x, 176, x + 1, 518, 0.5f), rgb(0, 0, 0, 0.35f));
+    c.fill(roundedRect(228, 176, 229, 480, 0.5f), rgb(0, 0, 0, 0.35f));
     drawText(c, "MASTER FEEDBACK", 388, 505, Face::CondensedBold, 9, accent, Align::Center, 1.6f);
     c.fill(roundedRect(296, 500, 318, 501, 0.5f), withAlpha(accent, 0.35f));
     c.fill(roundedRect(458, 500, 480, 501, 0.5f), withAlpha(accent, 0.35f));
