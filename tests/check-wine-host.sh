@@ -28,3 +28,21 @@ echo "$windows" | grep -q "^editor closed: no window or timer left$" ||
 cmp -s "$shots/linux.png" "$shots/windows.png" ||
   { echo "FAIL: the editor under wine64 draws otherwise than the Linux build headless"; exit 1; }
 echo "ok: zeqhost.exe editor-shot opens the x64 DLL's editor under wine64, draws what Linux draws, and closes it"
+
+# The whole editing run through the x64 DLL's editor: with the script's clock and held keys in
+# place of the system's, the host hears what the Linux build hears headless, and the plug-in is
+# left holding the same chunk.
+run="$here/abi/editor_run_script.txt"
+(cd "$shots" && "$dist_abs/linux/zeqhost" editor-shot linux-run.png --preset 5 --script "$run" \
+  --save-chunk linux.chunk 2>/dev/null | grep -v '^shot ' >linux-run.txt) ||
+  { echo "FAIL: zeqhost editor-shot of the editing run on Linux"; exit 1; }
+(cd "$shots" && "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" \
+  editor-shot "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" windows-run.png --preset 5 --script "$run" \
+  --save-chunk windows.chunk 2>/dev/null | tr -d '\r' | grep -v '^shot ' >windows-run.txt) || true
+grep -q "^editor closed: no window or timer left$" "$shots/windows-run.txt" ||
+  { echo "FAIL: zeqhost.exe editing run under wine64:"; tail -n 5 "$shots/windows-run.txt"; exit 1; }
+diff "$shots/linux-run.txt" "$shots/windows-run.txt" ||
+  { echo "FAIL: the editing run under wine64 calls the host otherwise than on Linux (above: < Linux, > wine64)"; exit 1; }
+cmp -s "$shots/linux.chunk" "$shots/windows.chunk" ||
+  { echo "FAIL: the editing run under wine64 leaves another chunk than on Linux"; exit 1; }
+echo "ok: zeqhost.exe plays the whole editing run on the x64 DLL's editor under wine64 with Linux's callbacks and chunk"

@@ -12,6 +12,11 @@ namespace zeqhost {
 
 class HostedPlugin;
 
+// The script's clock: the tick count the editor reads starts here, where a running system's
+// might, and moves only with the script's idles, a host's idle call every kIdleEveryMs.
+constexpr uint32_t kScriptClockStartMs = 1000000;
+constexpr uint32_t kIdleEveryMs = 10;
+
 struct Modifiers {
     bool shift = false;
     bool control = false;
@@ -34,6 +39,7 @@ public:
     void wheel(int x, int y, int notches);
     // Lets the editor's timers and idle run for ms milliseconds. The script's clock moves only
     // here: the other steps take no time, so a script's timings are the same on every system.
+    // The plug-in's tick count is that clock, on Linux and on Windows alike.
     void idle(uint32_t ms);
     // A controller message on channel 1 through the effect's processEvents.
     void controller(uint8_t number, uint8_t value);

@@ -20,9 +20,6 @@ namespace zeqhost {
 
 namespace {
 
-// A host calls the editor's idle about this often.
-constexpr uint32_t kIdleEveryMs = 10;
-
 HeadlessTimerQueue& kitTimers()
 {
     return static_cast<HeadlessPlatformFactory&>(defaultPlatformFactory()).timers();
@@ -34,13 +31,10 @@ int32_t buttonsOf(const Modifiers& modifiers)
            (modifiers.control ? kControl : 0) | (modifiers.alt ? kAlt : 0);
 }
 
-// The tick count as the script's idles move it, from a start that looks like a running system's.
+// The tick count as the script's idles move it.
 class ScriptClock final : public platform::Clock {
 public:
-    uint32_t tickCountMs() override { return static_cast<uint32_t>(kStart + kitTimers().now()); }
-
-private:
-    static constexpr uint64_t kStart = 1000000;
+    uint32_t tickCountMs() override { return static_cast<uint32_t>(kScriptClockStartMs + kitTimers().now()); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "editor_session.h"
 #include "editor_window_win32.h"
 #include "hosted_plugin.h"
+#include "import_replacement_win32.h"
 #include "midi_feed.h"
 #include "vst/opcodes.h"
 
@@ -12,7 +13,44 @@ namespace zeqhost {
 
 namespace {
 
-constexpr uint32_t kIdleEveryMs = 10;
+// What the script has the user hold, in the low bits of EditorSession::heldButtons.
+constexpr int32_t kHeldLeft = 1, kHeldRight = 2, kHeldShift = 4, kHeldControl = 8, kHeldAlt = 16;
+
+// The DLL asks the system for the time and for the keys and buttons held; while the editor is
+// open it asks the script instead, as the editor linked into zeqhost does on Linux. One session
+// at a time: the replacement functions have no other way to find it.
+struct ScriptState {
+    DWORD ticks = kScriptClockStartMs;
+    int32_t held = 0;
+};
+ScriptState script;
+
+DWORD WINAPI scriptTickCount()
+{
+    return script.ticks;
+}
+
+SHORT WINAPI scriptKeyState(int key)
+{
+    int32_t bit = 0;
+    switch (key) {
+    case VK_LBUTTON: bit = kHeldLeft; break;
+    case VK_RBUTTON: bit = kHeldRight; break;
+    case VK_SHIFT: bit = kHeldShift; break;
+    case VK_CONTROL: bit = kHeldControl; break;
+    case VK_MENU: bit = kHeldAlt; break;
+    default: break;
+    }
+    return (script.held & bit) ? static_cast<SHORT>(0x8000) : 0;
+}
+
+using AnyFunction = void (*)();
+
+WPARAM keysOf(int32_t held)
+{
+    return (held & kHeldLeft ? MK_LBUTTON : 0) | (held & kHeldRight ? MK_RBUTTON : 0) |
+           (held & kHeldShift ? MK_SHIFT : 0) | (held & kHeldControl ? MK_CONTROL : 0);
+}
 
 LPARAM pointAt(int x, int y)
 {
@@ -28,18 +66,30 @@ void placeCursor(HWND frame, int x, int y)
     SetCursorPos(screen.x, screen.y);
 }
 
+HMODULE moduleOf(HostedPlugin& plugin)
+{
+    return moduleHolding(reinterpret_cast<const void*>(plugin.effect().dispatcher));
+}
+
 }  // namespace
 
 struct EditorSession::Window {
+    // The plug-in calls none of them before the editor opens: the script starts afresh here.
+    explicit Window(HMODULE plugin)
+        : clock(plugin, "GetTickCount", reinterpret_cast<AnyFunction>(&scriptTickCount)),
+          keys(plugin, "GetKeyState", reinterpret_cast<AnyFunction>(&scriptKeyState)),
+          asyncKeys(plugin, "GetAsyncKeyState", reinterpret_cast<AnyFunction>(&scriptKeyState))
+    {
+        script = ScriptState{};
+    }
+    ImportReplacement clock;
+    ImportReplacement keys;
+    ImportReplacement asyncKeys;
     EditorWindow host{870, 583, L"zeqhost editor-shot"};
     HWND frame = nullptr;
-    // The script's clock: the tick count at the opening plus every idle so far. Each step after
-    // an idle starts at the tick its idle ends on, as on Linux, where the clock moves only then.
-    DWORD scriptStart = 0;
-    DWORD scriptMs = 0;
 };
 
-EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std::make_unique<Window>())
+EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std::make_unique<Window>(moduleOf(hosted)))
 {
     if (plugin.dispatch(effEditOpen, 0, 0, window->host.handle()) != 1)
         throw std::runtime_error("the editor did not open");
@@ -48,7 +98,6 @@ EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std:
     if (!window->frame)
         throw std::runtime_error("the editor opened without a window");
     window->host.pump();
-    window->scriptStart = GetTickCount();
 }
 
 EditorSession::~EditorSession()
@@ -59,29 +108,28 @@ EditorSession::~EditorSession()
 
 void EditorSession::move(int x, int y)
 {
-    const WPARAM keys = (heldButtons & 1 ? MK_LBUTTON : 0) | (heldButtons & 2 ? MK_RBUTTON : 0) |
-                        (heldButtons & 4 ? MK_SHIFT : 0) | (heldButtons & 8 ? MK_CONTROL : 0);
     placeCursor(window->frame, x, y);
-    SendMessageW(window->frame, WM_MOUSEMOVE, keys, pointAt(x, y));
+    SendMessageW(window->frame, WM_MOUSEMOVE, keysOf(heldButtons), pointAt(x, y));
     window->host.pump();
 }
 
 void EditorSession::down(int x, int y, const Modifiers& modifiers)
 {
-    // The low bits remember what is held for the moves of a drag.
-    heldButtons = (modifiers.right ? 2 : 1) | (modifiers.shift ? 4 : 0) | (modifiers.control ? 8 : 0);
-    const WPARAM keys = (modifiers.right ? MK_RBUTTON : MK_LBUTTON) | (modifiers.shift ? MK_SHIFT : 0) |
-                        (modifiers.control ? MK_CONTROL : 0);
+    heldButtons = (modifiers.right ? kHeldRight : kHeldLeft) | (modifiers.shift ? kHeldShift : 0) |
+                  (modifiers.control ? kHeldControl : 0) | (modifiers.alt ? kHeldAlt : 0);
+    script.held = heldButtons;
     placeCursor(window->frame, x, y);
-    SendMessageW(window->frame, modifiers.right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, keys, pointAt(x, y));
+    SendMessageW(window->frame, modifiers.right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, keysOf(heldButtons), pointAt(x, y));
     window->host.pump();
 }
 
 void EditorSession::up(int x, int y)
 {
-    placeCursor(window->frame, x, y);
-    SendMessageW(window->frame, heldButtons & 2 ? WM_RBUTTONUP : WM_LBUTTONUP, 0, pointAt(x, y));
+    const UINT message = heldButtons & kHeldRight ? WM_RBUTTONUP : WM_LBUTTONUP;
     heldButtons = 0;
+    script.held = 0;
+    placeCursor(window->frame, x, y);
+    SendMessageW(window->frame, message, 0, pointAt(x, y));
     window->host.pump();
 }
 
@@ -105,19 +153,16 @@ void EditorSession::wheel(int x, int y, int notches)
 
 void EditorSession::idle(uint32_t ms)
 {
-    window->scriptMs += ms;
-    const DWORD end = window->scriptStart + window->scriptMs;
-    const auto left = [end] { return static_cast<LONG>(end - GetTickCount()); };
-    while (left() > static_cast<LONG>(kIdleEveryMs)) {
+    // The kit's window timers run on real time: each step of the script's clock takes at least
+    // as long for real, so they fire about when the script says.
+    for (uint32_t passed = 0; passed < ms; passed += kIdleEveryMs) {
+        script.ticks += kIdleEveryMs;
         plugin.dispatch(effEditIdle);
         window->host.pump();
         Sleep(kIdleEveryMs);
     }
     plugin.dispatch(effEditIdle);
     window->host.pump();
-    // The last stretch waits without sleeping, so the next step comes right on the tick it is due.
-    while (left() > 0) {
-    }
 }
 
 void EditorSession::controller(uint8_t number, uint8_t value)
