@@ -24,26 +24,18 @@ constexpr CCoord kDigitTop = 125;
 constexpr int32_t kPageScaleFrames = 22;
 constexpr int32_t kPages = 11;
 
-// Reports before the editor's idle work.
-constexpr int32_t kButtonStyle = 1;
-
 CNewMovieBitmap* makeDigit(LayoutContext& context, CCoord left, int32_t tag)
 {
-    CNewMovieBitmap* digit =
-        makeOnPicture<CNewMovieBitmap>(context, {left, kDigitTop, kDigitPicture, kDigitFrames}, tag);
-    digit->updateValue(kBlankDigit);
-    return context.added(digit);
+    return context.added(makeShowingStrip(context, {left, kDigitTop, kDigitPicture, kDigitFrames}, tag, kBlankDigit));
 }
 
 void layoutMidiRow(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
-    controls.midiLamp = makeOnPicture<CNewMovieBitmap>(context, {225, 110, 171, 2}, kMIDIEvents);
-    controls.midiLamp->updateValue(0.0f);
-    context.kept(controls.midiLamp);
+    controls.midiLamp = context.kept(makeShowingStrip(context, {225, 110, 171, 2}, kMIDIEvents, 0.0f));
 
     controls.learnButton =
-        makeOnPicture<CNewOnOffButton>(context, {252, 110, 172, 2}, kMIDILearnZeqNimbar, kButtonStyle);
+        makeOnPicture<CNewOnOffButton>(context, {252, 110, 172, 2}, kMIDILearnZeqNimbar, kOnOffReportsFirst);
     controls.learnButton->setDefaultValue(0.0f);
     context.kept(controls.learnButton);
 
@@ -106,21 +98,15 @@ void layoutNoteField(LayoutContext& context)
 
 CNewMovieBitmap* keptLamp(LayoutContext& context, CCoord left, CCoord top, int32_t pictureId, int occurrence = 0)
 {
-    CNewMovieBitmap* lamp = makeOnPicture<CNewMovieBitmap>(context, {left, top, pictureId, 2, occurrence}, kMeterMode);
-    lamp->updateValue(0.0f);
-    return context.kept(lamp);
+    return context.kept(makeShowingStrip(context, {left, top, pictureId, 2, occurrence}, kMeterMode, 0.0f));
 }
 
 // The upper meter is the left channel (the input when comparing), the lower one the right.
 void layoutMeters(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
-    controls.meterRight = makeOnPicture<CNewMovieBitmap>(context, {246, 64, 192, 73}, kMeterR);
-    controls.meterRight->updateValue(0.0f);
-    context.kept(controls.meterRight);
-    controls.meterLeft = makeOnPicture<CNewMovieBitmap>(context, {246, 40, 192, 73}, kMeterL);
-    controls.meterLeft->updateValue(0.0f);
-    context.kept(controls.meterLeft);
+    controls.meterRight = context.kept(makeShowingStrip(context, {246, 64, 192, 73}, kMeterR, 0.0f));
+    controls.meterLeft = context.kept(makeShowingStrip(context, {246, 40, 192, 73}, kMeterL, 0.0f));
 
     auto* mode = makeOnPicture<CNewVerticalSwitch>(context, {413, 40, 163, 3}, kMeterMode);
     mode->setDefaultValue(0.5f);
@@ -138,9 +124,7 @@ void layoutMeters(LayoutContext& context)
 
 CNewMovieBitmap* keptScale(LayoutContext& context, CCoord left, CCoord top, int32_t pictureId, int32_t frames)
 {
-    CNewMovieBitmap* scale = makeOnPicture<CNewMovieBitmap>(context, {left, top, pictureId, frames}, kEND);
-    scale->updateValue(1.0f);
-    return context.kept(scale);
+    return context.kept(makeShowingStrip(context, {left, top, pictureId, frames}, kEND, 1.0f));
 }
 
 void layoutScales(LayoutContext& context)
@@ -156,16 +140,14 @@ void layoutPageControls(LayoutContext& context)
     ProductControls& controls = context.controls;
     // The page's scale beside the bars, or the same scale laid out for the delay graphs.
     const int32_t scaleFrame = context.graphMode == 0.0f ? context.editPage : context.editPage + kPages;
-    controls.pageScale = makeOnPicture<CNewMovieBitmap>(context, {538, 40, 161, kPageScaleFrames}, kEND);
-    controls.pageScale->updateValue(static_cast<float>(scaleFrame) / (kPageScaleFrames - 1));
-    context.added(controls.pageScale);
+    controls.pageScale = context.added(makeShowingStrip(context, {538, 40, 161, kPageScaleFrames}, kEND,
+                                                    static_cast<float>(scaleFrame) / (kPageScaleFrames - 1)));
 
     controls.pageLeftButton = context.added(makeOnPicture<CNewKickButton>(context, {448, 134, 167, 2}, kLCD_Left));
     controls.pageRightButton = context.added(makeOnPicture<CNewKickButton>(context, {524, 134, 168, 2}, kLCD_Right));
 
-    controls.editPageStrip = makeOnPicture<CNewMovieBitmap>(context, {462, 136, 179, kPages}, kLCDSelectEdit);
-    controls.editPageStrip->updateValue(static_cast<float>(context.editPage) / (kPages - 1));
-    context.added(controls.editPageStrip);
+    controls.editPageStrip = context.added(makeShowingStrip(context, {462, 136, 179, kPages}, kLCDSelectEdit,
+                                                        static_cast<float>(context.editPage) / (kPages - 1)));
 }
 
 }  // namespace
@@ -173,9 +155,7 @@ void layoutPageControls(LayoutContext& context)
 void layoutCentralDisplay(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
-    controls.displayBackground = makeOnPicture<CNewMovieBitmap>(context, {222, 37, 170, 1}, kEND);
-    controls.displayBackground->updateValue(0.0f);
-    context.added(controls.displayBackground);
+    controls.displayBackground = context.added(makeShowingStrip(context, {222, 37, 170, 1}, kEND, 0.0f));
 
     layoutMidiRow(context);
     layoutTimingSwitch(context);

@@ -2,6 +2,7 @@
 
 #include "controls/filmstrip_knobs.h"
 #include "controls/kick_buttons.h"
+#include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
 
@@ -9,10 +10,15 @@ namespace {
 
 constexpr int32_t kKnobFrames = 101;
 constexpr int32_t kTwoFrames = 2;
-// Reports before the editor's idle work.
-constexpr int32_t kButtonStyle = 1;
 
 }  // namespace
+
+CNewMovieBitmap* makeShowingStrip(LayoutContext& context, const PictureSpot& spot, int32_t tag, float value)
+{
+    auto* strip = makeOnPicture<CNewMovieBitmap>(context, spot, tag);
+    strip->updateValue(value);
+    return strip;
+}
 
 CAnimKnob3* placeKnob(LayoutContext& context, CAnimKnob3*& member, CCoord left, CCoord top, int32_t tag,
                       int32_t pictureId, float defaultValue)
@@ -28,7 +34,7 @@ CNewOnOffButton* placeOnOffButton(LayoutContext& context, CNewOnOffButton*& memb
                                   int32_t tag, int32_t pictureId, std::optional<float> defaultValue)
 {
     if (!member)
-        member = makeOnPicture<CNewOnOffButton>(context, {left, top, pictureId, kTwoFrames}, tag, kButtonStyle);
+        member = makeOnPicture<CNewOnOffButton>(context, {left, top, pictureId, kTwoFrames}, tag, kOnOffReportsFirst);
     if (defaultValue)
         member->setDefaultValue(*defaultValue);
     member->updateValue(context.engineValue(tag));

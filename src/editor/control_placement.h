@@ -15,8 +15,12 @@
 class CAnimKnob3;
 class CNewControlListener;
 class CNewKickButton;
+class CNewMovieBitmap;
 class CNewOnOffButton;
 class CNewVerticalSwitch;
+
+// The window's on/off buttons all report before the editor's idle work (their style 1).
+inline constexpr int32_t kOnOffReportsFirst = 1;
 
 // Where a control's picture stands and how many frames its strip holds; occurrence picks one of
 // the copies of a picture the window loads more than once.
@@ -62,6 +66,9 @@ Control* makeOnPicture(LayoutContext& context, const PictureSpot& spot, int32_t 
         return new Control(size, listener, tag, spot.frames, frameHeight, picture, offset, extra...);
     }
 }
+
+// A strip that only shows, on the frame that value picks; the caller keeps it or adds it.
+CNewMovieBitmap* makeShowingStrip(LayoutContext& context, const PictureSpot& spot, int32_t tag, float value);
 
 // A rotary knob on a strip of 101 frames.
 CAnimKnob3* placeKnob(LayoutContext& context, CAnimKnob3*& member, CCoord left, CCoord top, int32_t tag,

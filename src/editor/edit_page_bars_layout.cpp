@@ -15,8 +15,6 @@ constexpr CCoord kSwitchTop = 40;
 constexpr CCoord kBarTop = 51;
 // The bar strips: frames 0 to 40 for the values 0 to 1.
 constexpr int32_t kBarFrames = 41;
-// Reports before the editor's idle work.
-constexpr int32_t kButtonStyle = 1;
 // Bars that grow from the middle, from the bottom, and the width bar.
 constexpr int32_t kCentredBarPicture = 180;
 constexpr int32_t kBottomBarPicture = 181;
@@ -27,7 +25,7 @@ void layoutTapSwitches(LayoutContext& context)
     for (int32_t i = 0; i < kTaps; ++i) {
         const int32_t tag = kOnOffTap0 + i;
         auto* tapSwitch = makeOnPicture<CNewOnOffButton>(context, {kLeft + kPitch * i, kSwitchTop, 145 + i, 2}, tag,
-                                                         kButtonStyle);
+                                                         kOnOffReportsFirst);
         tapSwitch->updateValue(context.engineValue(tag));
         context.controls.tapLamps[i] = context.kept(tapSwitch);
     }

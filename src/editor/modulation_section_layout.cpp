@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kButtonStyle = 1;
 constexpr int32_t kWaveforms = 5;
 constexpr int32_t kBarFrames = 37;
 constexpr float kBarZoom = 10.0f;
@@ -27,7 +26,7 @@ constexpr float kFreqWheelStep = 0.025f;
 
 void addOnOffButton(LayoutContext& c, CNewOnOffButton*& button, CCoord left, int32_t tag, int32_t picture)
 {
-    button = makeOnPicture<CNewOnOffButton>(c, {left, 40, picture, 2}, tag, kButtonStyle);
+    button = makeOnPicture<CNewOnOffButton>(c, {left, 40, picture, 2}, tag, kOnOffReportsFirst);
     button->setDefaultValue(0.0f);
     button->updateValue(c.engineValue(tag));
     c.added(button);
@@ -47,10 +46,8 @@ void addFrequencyDigits(LayoutContext& c)
 {
     const CCoord lefts[kDigits] = {612, 606, 598, 592};
     for (int32_t i = kDigits - 1; i >= 0; --i) {
-        auto* digit = makeOnPicture<CNewMovieBitmap>(c, {lefts[i], 67, 185, kDigitFrames}, kFreqMod);
-        c.controls.modFreqDigits[i] = digit;
-        digit->updateValue(kBlankDigit);
-        c.added(digit);
+        c.controls.modFreqDigits[i] =
+            c.added(makeShowingStrip(c, {lefts[i], 67, 185, kDigitFrames}, kFreqMod, kBlankDigit));
     }
 }
 

@@ -16,7 +16,6 @@ constexpr CCoord kRowPitch = 36;
 constexpr int32_t kButtonFrames = 2;
 constexpr int32_t kKnobFrames = 101;
 constexpr int32_t kDelayBarFrames = 201;
-constexpr int32_t kOnOffStyle = 1;
 constexpr int32_t kFilterTypes = 8;
 
 // The delay bars: an inactive margin at both ends, and one painting group over all eight rows
@@ -56,7 +55,7 @@ void placeTapSwitches(LayoutContext& context, const Column& column)
         [&](int32_t tap) {
             // Each tap has its own picture, numbered like the tap.
             const PictureSpot spot{column.left, column.top(tap), column.pictureId + tap, kButtonFrames};
-            return makeOnPicture<COnOffButtonRight>(context, spot, column.tag(tap), kOnOffStyle);
+            return makeOnPicture<COnOffButtonRight>(context, spot, column.tag(tap), kOnOffReportsFirst);
         },
         [&](COnOffButtonRight& button, int32_t tap) { button.updateValue(context.engineValue(column.tag(tap))); });
 }
@@ -67,7 +66,7 @@ void placeOnOffButtons(LayoutContext& context, CNewOnOffButton* (&slots)[kTaps],
         context, slots,
         [&](int32_t tap) {
             return makeOnPicture<CNewOnOffButton>(context, column.spot(tap, kButtonFrames), column.tag(tap),
-                                                  kOnOffStyle);
+                                                  kOnOffReportsFirst);
         },
         [&](CNewOnOffButton& button, int32_t tap) { button.updateValue(context.engineValue(column.tag(tap))); });
 }

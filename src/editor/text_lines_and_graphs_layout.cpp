@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kButtonStyle = 1;
 // One frame per delay-range code 0..18.
 constexpr int32_t kRangeFrames = 19;
 constexpr float kLastRangeCode = 18.0f;
@@ -44,9 +43,7 @@ void addDelayRange(LayoutContext& c)
     c.controls.zoomButton->updateValue(rangeFrame);
     c.added(c.controls.zoomButton);
 
-    c.controls.zoomScale = makeOnPicture<CNewMovieBitmap>(c, {225, 113, 162, kRangeFrames}, kZoomDelay);
-    c.controls.zoomScale->updateValue(rangeFrame);
-    c.kept(c.controls.zoomScale);
+    c.controls.zoomScale = c.kept(makeShowingStrip(c, {225, 113, 162, kRangeFrames}, kZoomDelay, rangeFrame));
 }
 
 // The graph sits at its tap's delay within the range shown; updateDelayGraph later gives it the
@@ -78,13 +75,11 @@ void layoutTextLinesAndGraphs(LayoutContext& c)
     addTextLines(c);
     addDelayRange(c);
 
-    c.controls.graphButton = makeOnPicture<CNewOnOffButton>(c, {225, 125, 160, 2}, kGraphDelay, kButtonStyle);
+    c.controls.graphButton = makeOnPicture<CNewOnOffButton>(c, {225, 125, 160, 2}, kGraphDelay, kOnOffReportsFirst);
     c.controls.graphButton->updateValue(c.graphMode);
     c.added(c.controls.graphButton);
 
     addDelayGraphs(c);
 
-    c.controls.logo = makeOnPicture<CNewMovieBitmap>(c, {111, 57, 129}, kZeqNimbar);
-    c.controls.logo->updateValue(0.0f);
-    c.added(c.controls.logo);
+    c.controls.logo = c.added(makeShowingStrip(c, {111, 57, 129}, kZeqNimbar, 0.0f));
 }
