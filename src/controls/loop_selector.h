@@ -3,11 +3,9 @@
 // or forward, the wheel steps too.
 #pragma once
 
-#include "cnew_control_listener.h"
-#include "gui/core/ccontrol.h"
-#include "loop_position.h"
+#include "loop_selector_base.h"
 
-class CZeqNimbarLoopSelector : public CControl {
+class CZeqNimbarLoopSelector : public CLoopSelectorBase {
 public:
     // The strip holds itemCount frames, each as high as the view.
     CZeqNimbarLoopSelector(const CRect& size, CNewControlListener* listener, int32_t tag, CBitmap* background,
@@ -15,19 +13,11 @@ public:
 
     void draw(CDrawContext* context) override;
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseEntered(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
-    bool onWheel(const CPoint& where, const float& distance, const CButtonState& buttons) override;
-    using CControl::onWheel;
     // Shows the item the value falls in (cut, not rounded); reports nothing.
     void setValue(float newValue, bool updateSubListeners = false) override;
 
-    CLASS_METHODS(CZeqNimbarLoopSelector, CControl)
+    CLASS_METHODS(CZeqNimbarLoopSelector, CLoopSelectorBase)
 
 private:
     static constexpr float kDragThreshold = 24.0f;
-
-    LoopPosition position;
 };

@@ -5,7 +5,6 @@
 
 #include "gui/core/cframe.h"
 #include "gui/image/cbitmap.h"
-#include "hover_protocol.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ CZeqNimbarLoopSelectorWithList::CZeqNimbarLoopSelectorWithList(const CRect& clos
                                                                CNewControlListener* owner, int32_t controlTag,
                                                                CBitmap* strip, CBitmap* hover, CBitmap* current,
                                                                int32_t itemCount)
-    : CControl(closed, owner, controlTag, strip),
-      position(itemCount - 1),
+    : CLoopSelectorBase(closed, owner, controlTag, strip, itemCount - 1, kDragThreshold),
       closedRect(closed),
       listRect(row),
       cellWidth(closed.getWidth()),
@@ -41,8 +39,7 @@ CZeqNimbarLoopSelectorWithList::CZeqNimbarLoopSelectorWithList(const CRect& clos
 }
 
 CZeqNimbarLoopSelectorWithList::CZeqNimbarLoopSelectorWithList(const CZeqNimbarLoopSelectorWithList& other)
-    : CControl(other),
-      position(other.position),
+    : CLoopSelectorBase(other),
       closedRect(other.closedRect),
       listRect(other.listRect),
       cellWidth(other.cellWidth),
@@ -165,58 +162,16 @@ CMouseEventResult CZeqNimbarLoopSelectorWithList::onMouseMoved(CPoint& where, co
         trackHover(where);
         return kMouseEventHandled;
     }
-    if (!(buttons & kLButton))
-        return kMouseEventHandled;
-    if (!listener)
-        return kMouseEventNotHandled;
-    position.drag(where, kDragThreshold);
-    value = position.value();
-    // Every move is reported, also one that stays on the same item.
-    listener->valueChanged(this);
-    invalid();
-    return kMouseEventHandled;
+    return CLoopSelectorBase::onMouseMoved(where, buttons);
 }
 
-CMouseEventResult CZeqNimbarLoopSelectorWithList::onMouseUp(CPoint& where, const CButtonState&)
-{
-    if (position.clickPending) {
-        position.click(where, size);
-        value = position.value();
-        if (listener)
-            listener->valueChanged(this);
-        invalid();
-    }
-    endEdit();
-    return kMouseEventHandled;
-}
-
-CMouseEventResult CZeqNimbarLoopSelectorWithList::onMouseEntered(CPoint&, const CButtonState&)
-{
-    return reportHoverEntered(*this);
-}
-
-CMouseEventResult CZeqNimbarLoopSelectorWithList::onMouseExited(CPoint&, const CButtonState&)
-{
-    const CMouseEventResult result = reportHoverExited(*this);
-    setDirty(true);
-    return result;
-}
-
-bool CZeqNimbarLoopSelectorWithList::onWheel(const CPoint&, const float& distance, const CButtonState&)
+bool CZeqNimbarLoopSelectorWithList::onWheel(const CPoint& where, const float& distance, const CButtonState& buttons)
 {
     if (listOpen) {
         looseFocus();
         return true;
     }
-    beginEdit();
-    position.wheel(distance);
-    value = position.value();
-    if (isDirty()) {
-        valueChanged();
-        invalid();
-    }
-    endEdit();
-    return true;
+    return CLoopSelectorBase::onWheel(where, distance, buttons);
 }
 
 void CZeqNimbarLoopSelectorWithList::setValue(float newValue, bool)

@@ -4,11 +4,9 @@
 // click, drags and clicks through the items as the plain selector does instead.
 #pragma once
 
-#include "cnew_control_listener.h"
-#include "gui/core/ccontrol.h"
-#include "loop_position.h"
+#include "loop_selector_base.h"
 
-class CZeqNimbarLoopSelectorWithList : public CControl {
+class CZeqNimbarLoopSelectorWithList : public CLoopSelectorBase {
 public:
     // closedRect is one item large; listRect starts at its left edge and spans the whole row.
     // The overlays mark the item under the pointer and the current one; each is held with a
@@ -22,12 +20,10 @@ public:
 
     void draw(CDrawContext* context) override;
     CMouseEventResult onMouseDown(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseUp(CPoint& where, const CButtonState& buttons) override;
+    // While the row is open a move marks the item under the pointer, and the wheel closes it.
     CMouseEventResult onMouseMoved(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseEntered(CPoint& where, const CButtonState& buttons) override;
-    CMouseEventResult onMouseExited(CPoint& where, const CButtonState& buttons) override;
     bool onWheel(const CPoint& where, const float& distance, const CButtonState& buttons) override;
-    using CControl::onWheel;
+    using CLoopSelectorBase::onWheel;
     // Shows the nearest item; reports nothing.
     void setValue(float newValue, bool updateSubListeners = false) override;
     // Closes an open row without changing anything; the editor's idle calls it too.
@@ -35,7 +31,7 @@ public:
 
     bool isListOpen() const { return listOpen; }
 
-    CLASS_METHODS(CZeqNimbarLoopSelectorWithList, CControl)
+    CLASS_METHODS(CZeqNimbarLoopSelectorWithList, CLoopSelectorBase)
 
 private:
     static constexpr float kDragThreshold = 16.0f;
@@ -47,7 +43,6 @@ private:
     void trackHover(const CPoint& where);
     CRect cellAt(const CRect& rect, int32_t offsetInCells) const;
 
-    LoopPosition position;
     CRect closedRect;
     CRect listRect;
     double cellWidth;

@@ -1,6 +1,7 @@
 // The central display's furniture: caption, MIDI row, timing switch, tempo and note fields, meters
 // with their lamps and scales, and the edit page's value scale, arrows and name. The controls of
 // only the text view are kept out of the frame; the view of the display puts them in.
+#include "control_placement.h"
 #include "controls/invisible_knob.h"
 #include "controls/kick_buttons.h"
 #include "controls/movie_bitmaps.h"
@@ -11,8 +12,6 @@
 #include "model/param_tag.h"
 
 namespace {
-
-const CPoint kNoOffset(0, 0);
 
 // Frames of the digit glyph strip; a strip shows glyph g at the value g / kDigitFrames.
 constexpr int32_t kDigitFrames = 100;
@@ -25,60 +24,33 @@ constexpr CCoord kDigitTop = 125;
 constexpr int32_t kPageScaleFrames = 22;
 constexpr int32_t kPages = 11;
 
-// The strips' frame height is real, the rectangle's height whole pixels.
-CCoord stripFrameHeight(const CBitmap* picture, int32_t frames)
-{
-    return picture ? picture->getHeight() / frames : 0;
-}
-
-CNewMovieBitmap* makeStrip(LayoutContext& context, CCoord left, CCoord top, int32_t tag, int32_t pictureId,
-                           int32_t frames, int occurrence = 0)
-{
-    CBitmap* picture = context.image(pictureId, occurrence);
-    return new CNewMovieBitmap(LayoutContext::frameRect(left, top, picture, frames), context.listener, tag, frames,
-                               stripFrameHeight(picture, frames), picture, kNoOffset);
-}
-
-template <class Button>
-Button* makeKickButton(LayoutContext& context, CCoord left, CCoord top, int32_t tag, int32_t pictureId)
-{
-    CBitmap* picture = context.image(pictureId);
-    return new Button(LayoutContext::frameRect(left, top, picture, 2), context.listener, tag,
-                      stripFrameHeight(picture, 2), picture, kNoOffset);
-}
-
 CNewMovieBitmap* makeDigit(LayoutContext& context, CCoord left, int32_t tag)
 {
-    CNewMovieBitmap* digit = makeStrip(context, left, kDigitTop, tag, kDigitPicture, kDigitFrames);
-    digit->updateValue(kBlankDigit);
-    return context.added(digit);
+    return context.added(makeShowingStrip(context, {left, kDigitTop, kDigitPicture, kDigitFrames}, tag, kBlankDigit));
 }
 
 void layoutMidiRow(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
-    controls.midiLamp = makeStrip(context, 225, 110, kMIDIEvents, 171, 2);
-    controls.midiLamp->updateValue(0.0f);
-    context.kept(controls.midiLamp);
+    controls.midiLamp = context.kept(makeShowingStrip(context, {225, 110, 171, 2}, kMIDIEvents, 0.0f));
 
-    CBitmap* learnPicture = context.image(172);
-    controls.learnButton = new CNewOnOffButton(LayoutContext::frameRect(252, 110, learnPicture, 2), context.listener,
-                                               kMIDILearnZeqNimbar, learnPicture, 1);
+    controls.learnButton =
+        makeOnPicture<CNewOnOffButton>(context, {252, 110, 172, 2}, kMIDILearnZeqNimbar, kOnOffReportsFirst);
     controls.learnButton->setDefaultValue(0.0f);
     context.kept(controls.learnButton);
 
     // Made reset first, though on screen they read load, save, reset.
     controls.resetMapButton =
-        context.kept(makeKickButton<CNewKickButton>(context, 317, 110, kMIDIResetZeqNimbar, 174));
-    controls.loadMapButton = context.kept(makeKickButton<CNewKickButton>(context, 287, 110, kMIDILoadZeqNimbar, 173));
-    controls.saveMapButton = context.kept(makeKickButton<CNewKickButton>(context, 302, 110, kMIDISaveZeqNimbar, 175));
+        context.kept(makeOnPicture<CNewKickButton>(context, {317, 110, 174, 2}, kMIDIResetZeqNimbar));
+    controls.loadMapButton =
+        context.kept(makeOnPicture<CNewKickButton>(context, {287, 110, 173, 2}, kMIDILoadZeqNimbar));
+    controls.saveMapButton =
+        context.kept(makeOnPicture<CNewKickButton>(context, {302, 110, 175, 2}, kMIDISaveZeqNimbar));
 }
 
 void layoutTimingSwitch(LayoutContext& context)
 {
-    CBitmap* picture = context.image(188);
-    auto* timing = new CNewHorizontalSwitch(LayoutContext::frameRect(351, 110, picture, 3), context.listener,
-                                            kTimeTempoSync, 3, stripFrameHeight(picture, 3), 3, picture, kNoOffset);
+    auto* timing = makeOnPicture<CNewHorizontalSwitch>(context, {351, 110, 188, 3}, kTimeTempoSync);
     timing->setDefaultValue(0.0f);
     timing->updateValue(context.engineValue(kTimeTempoSync));
     context.controls.timingModeSwitch = context.kept(timing);
@@ -88,8 +60,9 @@ void layoutTempoField(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
     controls.tempoDownButton =
-        context.added(makeKickButton<CQuickKickButton>(context, 379, 134, kCurrentTempoDown, 176));
-    controls.tempoUpButton = context.added(makeKickButton<CQuickKickButton>(context, 423, 134, kCurrentTempoUp, 177));
+        context.added(makeOnPicture<CQuickKickButton>(context, {379, 134, 176, 2}, kCurrentTempoDown));
+    controls.tempoUpButton =
+        context.added(makeOnPicture<CQuickKickButton>(context, {423, 134, 177, 2}, kCurrentTempoUp));
     // Hundreds, tens and units, then the tenths past the caption's decimal point.
     for (int i = 0; i < 3; ++i)
         controls.tempoDigits[i] = makeDigit(context, 394 + 6 * i, kCurrentTempo);
@@ -107,8 +80,9 @@ void layoutTempoField(LayoutContext& context)
 void layoutNoteField(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
-    controls.noteDownButton = context.added(makeKickButton<CQuickKickButton>(context, 325, 134, kCurrentNoteDown, 176));
-    controls.noteUpButton = context.added(makeKickButton<CQuickKickButton>(context, 363, 134, kCurrentNoteUp, 177));
+    controls.noteDownButton =
+        context.added(makeOnPicture<CQuickKickButton>(context, {325, 134, 176, 2}, kCurrentNoteDown));
+    controls.noteUpButton = context.added(makeOnPicture<CQuickKickButton>(context, {363, 134, 177, 2}, kCurrentNoteUp));
     // The note is written right-aligned: entry 0 is the rightmost character.
     for (int k = 0; k < kDigits; ++k)
         controls.noteDigits[kDigits - 1 - k] = makeDigit(context, 338 + 6 * k, kCurrentNote);
@@ -124,25 +98,17 @@ void layoutNoteField(LayoutContext& context)
 
 CNewMovieBitmap* keptLamp(LayoutContext& context, CCoord left, CCoord top, int32_t pictureId, int occurrence = 0)
 {
-    CNewMovieBitmap* lamp = makeStrip(context, left, top, kMeterMode, pictureId, 2, occurrence);
-    lamp->updateValue(0.0f);
-    return context.kept(lamp);
+    return context.kept(makeShowingStrip(context, {left, top, pictureId, 2, occurrence}, kMeterMode, 0.0f));
 }
 
 // The upper meter is the left channel (the input when comparing), the lower one the right.
 void layoutMeters(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
-    controls.meterRight = makeStrip(context, 246, 64, kMeterR, 192, 73);
-    controls.meterRight->updateValue(0.0f);
-    context.kept(controls.meterRight);
-    controls.meterLeft = makeStrip(context, 246, 40, kMeterL, 192, 73);
-    controls.meterLeft->updateValue(0.0f);
-    context.kept(controls.meterLeft);
+    controls.meterRight = context.kept(makeShowingStrip(context, {246, 64, 192, 73}, kMeterR, 0.0f));
+    controls.meterLeft = context.kept(makeShowingStrip(context, {246, 40, 192, 73}, kMeterL, 0.0f));
 
-    CBitmap* modePicture = context.image(163);
-    auto* mode = new CNewVerticalSwitch(LayoutContext::frameRect(413, 40, modePicture, 3), context.listener,
-                                        kMeterMode, 3, stripFrameHeight(modePicture, 3), 3, modePicture, kNoOffset);
+    auto* mode = makeOnPicture<CNewVerticalSwitch>(context, {413, 40, 163, 3}, kMeterMode);
     mode->setDefaultValue(0.5f);
     mode->updateValue(context.engineValue(kMeterMode));
     controls.meterModeSwitch = context.kept(mode);
@@ -158,9 +124,7 @@ void layoutMeters(LayoutContext& context)
 
 CNewMovieBitmap* keptScale(LayoutContext& context, CCoord left, CCoord top, int32_t pictureId, int32_t frames)
 {
-    CNewMovieBitmap* scale = makeStrip(context, left, top, kEND, pictureId, frames);
-    scale->updateValue(1.0f);
-    return context.kept(scale);
+    return context.kept(makeShowingStrip(context, {left, top, pictureId, frames}, kEND, 1.0f));
 }
 
 void layoutScales(LayoutContext& context)
@@ -176,16 +140,14 @@ void layoutPageControls(LayoutContext& context)
     ProductControls& controls = context.controls;
     // The page's scale beside the bars, or the same scale laid out for the delay graphs.
     const int32_t scaleFrame = context.graphMode == 0.0f ? context.editPage : context.editPage + kPages;
-    controls.pageScale = makeStrip(context, 538, 40, kEND, 161, kPageScaleFrames);
-    controls.pageScale->updateValue(static_cast<float>(scaleFrame) / (kPageScaleFrames - 1));
-    context.added(controls.pageScale);
+    controls.pageScale = context.added(makeShowingStrip(context, {538, 40, 161, kPageScaleFrames}, kEND,
+                                                    static_cast<float>(scaleFrame) / (kPageScaleFrames - 1)));
 
-    controls.pageLeftButton = context.added(makeKickButton<CNewKickButton>(context, 448, 134, kLCD_Left, 167));
-    controls.pageRightButton = context.added(makeKickButton<CNewKickButton>(context, 524, 134, kLCD_Right, 168));
+    controls.pageLeftButton = context.added(makeOnPicture<CNewKickButton>(context, {448, 134, 167, 2}, kLCD_Left));
+    controls.pageRightButton = context.added(makeOnPicture<CNewKickButton>(context, {524, 134, 168, 2}, kLCD_Right));
 
-    controls.editPageStrip = makeStrip(context, 462, 136, kLCDSelectEdit, 179, kPages);
-    controls.editPageStrip->updateValue(static_cast<float>(context.editPage) / (kPages - 1));
-    context.added(controls.editPageStrip);
+    controls.editPageStrip = context.added(makeShowingStrip(context, {462, 136, 179, kPages}, kLCDSelectEdit,
+                                                        static_cast<float>(context.editPage) / (kPages - 1)));
 }
 
 }  // namespace
@@ -193,9 +155,7 @@ void layoutPageControls(LayoutContext& context)
 void layoutCentralDisplay(LayoutContext& context)
 {
     ProductControls& controls = context.controls;
-    controls.displayBackground = makeStrip(context, 222, 37, kEND, 170, 1);
-    controls.displayBackground->updateValue(0.0f);
-    context.added(controls.displayBackground);
+    controls.displayBackground = context.added(makeShowingStrip(context, {222, 37, 170, 1}, kEND, 0.0f));
 
     layoutMidiRow(context);
     layoutTimingSwitch(context);

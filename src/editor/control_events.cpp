@@ -99,7 +99,7 @@ int32_t ControlEvents::buttonState() const
 void ControlEvents::learn(int32_t tag)
 {
     // The clicked control goes back to the effect's value: it named a parameter, it set none.
-    c.editor.setParameter(tag, 0.0f);
+    c.editor.setParameter(tag, c.effect.getEngineValue(tag));
     c.effect.learnControl(tag);
     // The graph view is the editor's own state, which no parameter refresh brings back.
     if (tag == kGraphDelay && c.controls.graphButton)

@@ -2,33 +2,29 @@
 
 #include "controls/filmstrip_knobs.h"
 #include "controls/kick_buttons.h"
+#include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
-#include "gui/image/cbitmap.h"
 
 namespace {
 
 constexpr int32_t kKnobFrames = 101;
 constexpr int32_t kTwoFrames = 2;
-// Reports before the editor's idle work.
-constexpr int32_t kButtonStyle = 1;
-
-// A two-frame picture's frame height, uncut.
-CCoord halfHeight(const CBitmap* picture)
-{
-    return picture ? picture->getHeight() / kTwoFrames : 0;
-}
 
 }  // namespace
+
+CNewMovieBitmap* makeShowingStrip(LayoutContext& context, const PictureSpot& spot, int32_t tag, float value)
+{
+    auto* strip = makeOnPicture<CNewMovieBitmap>(context, spot, tag);
+    strip->updateValue(value);
+    return strip;
+}
 
 CAnimKnob3* placeKnob(LayoutContext& context, CAnimKnob3*& member, CCoord left, CCoord top, int32_t tag,
                       int32_t pictureId, float defaultValue)
 {
-    CBitmap* picture = context.image(pictureId);
-    if (!member) {
-        member = new CAnimKnob3(LayoutContext::frameRect(left, top, picture, kKnobFrames), context.listener, tag,
-                                kKnobFrames, LayoutContext::frameHeight(picture, kKnobFrames), picture, CPoint());
-    }
+    if (!member)
+        member = makeOnPicture<CAnimKnob3>(context, {left, top, pictureId, kKnobFrames}, tag);
     member->setDefaultValue(defaultValue);
     member->setValue(context.engineValue(tag), false);
     return context.added(member);
@@ -37,11 +33,8 @@ CAnimKnob3* placeKnob(LayoutContext& context, CAnimKnob3*& member, CCoord left, 
 CNewOnOffButton* placeOnOffButton(LayoutContext& context, CNewOnOffButton*& member, CCoord left, CCoord top,
                                   int32_t tag, int32_t pictureId, std::optional<float> defaultValue)
 {
-    CBitmap* picture = context.image(pictureId);
-    if (!member) {
-        member = new CNewOnOffButton(LayoutContext::frameRect(left, top, picture, kTwoFrames), context.listener, tag,
-                                     picture, kButtonStyle);
-    }
+    if (!member)
+        member = makeOnPicture<CNewOnOffButton>(context, {left, top, pictureId, kTwoFrames}, tag, kOnOffReportsFirst);
     if (defaultValue)
         member->setDefaultValue(*defaultValue);
     member->updateValue(context.engineValue(tag));
@@ -51,11 +44,8 @@ CNewOnOffButton* placeOnOffButton(LayoutContext& context, CNewOnOffButton*& memb
 CNewVerticalSwitch* placeTwoWaySwitch(LayoutContext& context, CNewVerticalSwitch*& member, CCoord left, CCoord top,
                                       int32_t tag, int32_t pictureId)
 {
-    CBitmap* picture = context.image(pictureId);
-    if (!member) {
-        member = new CNewVerticalSwitch(LayoutContext::frameRect(left, top, picture, kTwoFrames), context.listener,
-                                        tag, kTwoFrames, halfHeight(picture), kTwoFrames, picture, CPoint());
-    }
+    if (!member)
+        member = makeOnPicture<CNewVerticalSwitch>(context, {left, top, pictureId, kTwoFrames}, tag);
     member->setDefaultValue(0.0f);
     member->updateValue(context.engineValue(tag));
     return context.added(member);
@@ -64,10 +54,7 @@ CNewVerticalSwitch* placeTwoWaySwitch(LayoutContext& context, CNewVerticalSwitch
 CNewKickButton* placeKickButton(LayoutContext& context, CNewKickButton*& member, CCoord left, CCoord top,
                                 int32_t tag, int32_t pictureId)
 {
-    CBitmap* picture = context.image(pictureId);
-    if (!member) {
-        member = new CNewKickButton(LayoutContext::frameRect(left, top, picture, kTwoFrames), context.listener, tag,
-                                    halfHeight(picture), picture, CPoint());
-    }
+    if (!member)
+        member = makeOnPicture<CNewKickButton>(context, {left, top, pictureId, kTwoFrames}, tag);
     return context.added(member);
 }

@@ -58,6 +58,16 @@ const NoteRow* noteRow(float v)
     return nullptr;
 }
 
+// A count below 10000 over four digits given most significant first; a leading zero stays blank.
+void showFourDigits(CNewMovieBitmap* const (&mostSignificantFirst)[kDigits], int32_t count)
+{
+    const int32_t leading = count / 1000;
+    showGlyph(mostSignificantFirst[0], leading == 0 ? kBlank : leading);
+    showGlyph(mostSignificantFirst[1], count / 100 % 10);
+    showGlyph(mostSignificantFirst[2], count / 10 % 10);
+    showGlyph(mostSignificantFirst[3], count % 10);
+}
+
 int32_t glyphOf(char character)
 {
     if (character == 'T')
@@ -91,15 +101,8 @@ void showTempoDigits(ProductControls& controls, float v)
     const float bpm = v * 320.0f + 30.0f;
     const float hundredths = bpm * 100.0f;
     // Hundredths rounded up, then cut to tenths: 120.04 BPM reads 120.0.
-    int32_t rest = countFrom(std::ceil(static_cast<double>(hundredths)) / 10.0) % 100000 % 10000;
-    CNewMovieBitmap* const* digits = controls.tempoDigits;
-    const int32_t hundreds = rest / 1000;
-    showGlyph(digits[0], hundreds == 0 ? kBlank : hundreds);
-    rest %= 1000;
-    showGlyph(digits[1], rest / 100);
-    rest %= 100;
-    showGlyph(digits[2], rest / 10);
-    showGlyph(digits[3], rest % 10);
+    const int32_t tenths = countFrom(std::ceil(static_cast<double>(hundredths)) / 10.0) % 10000;
+    showFourDigits(controls.tempoDigits, tenths);
 }
 
 void showModFreqDigits(ProductControls& controls, float v)
@@ -111,13 +114,9 @@ void showModFreqDigits(ProductControls& controls, float v)
     // The lower bound also stands in for NaN.
     if (!(hertz >= 0.01f))
         hertz = 0.01f;
-    int32_t rest = countFrom(hertz * 100.0f + 0.5f) % 10000;
+    const int32_t count = countFrom(hertz * 100.0f + 0.5f) % 10000;
+    // This display's strips run from the last digit to the first.
     CNewMovieBitmap* const* digits = controls.modFreqDigits;
-    const int32_t tens = rest / 1000;
-    showGlyph(digits[3], tens == 0 ? kBlank : tens);
-    rest %= 1000;
-    showGlyph(digits[2], rest / 100);
-    rest %= 100;
-    showGlyph(digits[1], rest / 10);
-    showGlyph(digits[0], rest % 10);
+    CNewMovieBitmap* const mostSignificantFirst[kDigits] = {digits[3], digits[2], digits[1], digits[0]};
+    showFourDigits(mostSignificantFirst, count);
 }

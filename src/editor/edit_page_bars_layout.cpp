@@ -1,6 +1,7 @@
 // The edit pages' tap switches and bars. All eleven pages' bars are made at every open, stacked on
 // the same eight places; none enters the frame here: the central display's view shows the
 // switches and one page's bars in the text view only.
+#include "control_placement.h"
 #include "controls/on_off_buttons.h"
 #include "controls/vertical_bar_knobs.h"
 #include "layout_context.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const CPoint kNoOffset(0, 0);
 constexpr CCoord kLeft = 453;
 constexpr CCoord kPitch = 10;
 constexpr CCoord kSwitchTop = 40;
@@ -23,10 +23,9 @@ constexpr int32_t kWidthPicture = 184;
 void layoutTapSwitches(LayoutContext& context)
 {
     for (int32_t i = 0; i < kTaps; ++i) {
-        CBitmap* picture = context.image(145 + i);
         const int32_t tag = kOnOffTap0 + i;
-        auto* tapSwitch = new CNewOnOffButton(LayoutContext::frameRect(kLeft + kPitch * i, kSwitchTop, picture, 2),
-                                              context.listener, tag, picture, 1);
+        auto* tapSwitch = makeOnPicture<CNewOnOffButton>(context, {kLeft + kPitch * i, kSwitchTop, 145 + i, 2}, tag,
+                                                         kOnOffReportsFirst);
         tapSwitch->updateValue(context.engineValue(tag));
         context.controls.tapLamps[i] = context.kept(tapSwitch);
     }
@@ -36,11 +35,9 @@ void layoutTapSwitches(LayoutContext& context)
 template <class Bar>
 Bar* makeBar(LayoutContext& context, int32_t i, int32_t tag, int32_t pictureId)
 {
-    CBitmap* picture = context.image(pictureId);
-    const int32_t frameHeight = LayoutContext::frameHeight(picture, kBarFrames);
+    const int32_t frameHeight = LayoutContext::frameHeight(context.image(pictureId), kBarFrames);
     const CRect group(kLeft, kBarTop, kLeft + kPitch * kTaps, kBarTop + frameHeight);
-    return new Bar(LayoutContext::frameRect(kLeft + kPitch * i, kBarTop, picture, kBarFrames), context.listener, tag,
-                   kBarFrames, frameHeight, picture, kNoOffset, group);
+    return makeOnPicture<Bar>(context, {kLeft + kPitch * i, kBarTop, pictureId, kBarFrames}, tag, group);
 }
 
 template <class Bar>

@@ -68,11 +68,9 @@ float EditorStepEffects::delayPosition(int tap)
 
 void EditorStepEffects::refreshDelayControls()
 {
-    for (int tap = 0; tap < kTaps; ++tap) {
+    for (int tap = 0; tap < kTaps; ++tap)
         refreshDelaySlider(tap);
-        if (CDelayTimeVolume* graph = controls.delayGraphs[tap])
-            graph->setDelayPosition(delayPosition(tap));
-    }
+    refreshDelayGraphs();
 }
 
 void EditorStepEffects::refreshDelaySlider(int tap)

@@ -18,10 +18,8 @@ constexpr int32_t kFilterTypes = 6;
 
 void placeModeButton(LayoutContext& context, CLoopButtonFB*& member)
 {
-    CBitmap* picture = context.image(242);
     if (!member)
-        member = new CLoopButtonFB(LayoutContext::frameRect(52, 487, picture, kModeFrames), context.listener,
-                                   kModeFB, picture);
+        member = makeOnPicture<CLoopButtonFB>(context, {52, 487, 242, kModeFrames}, kModeFB);
     member->setDefaultValue(0.0f);
     // The raw mode 0, 1 or 2, not a fraction.
     member->updateValue(context.engineValue(kModeFB));
@@ -30,10 +28,8 @@ void placeModeButton(LayoutContext& context, CLoopButtonFB*& member)
 
 void placeSourceSelector(LayoutContext& context, CZeqNimbarLoopSelector*& member)
 {
-    CBitmap* picture = context.image(241);
     if (!member)
-        member = new CZeqNimbarLoopSelector(LayoutContext::frameRect(120, 487, picture, kSourceItems),
-                                            context.listener, kSelectFB, picture, kSourceItems);
+        member = makeOnPicture<CZeqNimbarLoopSelector>(context, {120, 487, 241, kSourceItems}, kSelectFB, kSourceItems);
     member->setDefaultValue(0.0f);
     member->setValue(context.engineValue(kSelectFB), false);
     context.added(member);

@@ -1,6 +1,7 @@
 // The modulation section: the LFO and the envelope follower, right of the edit-page bars. Both
 // views of the central display show it, so every control goes into the frame at once. The window's
 // close empties every pointer, so each open makes the controls anew.
+#include "control_placement.h"
 #include "controls/horizontal_bar_knob.h"
 #include "controls/invisible_knob.h"
 #include "controls/kick_buttons.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kButtonStyle = 1;
 constexpr int32_t kWaveforms = 5;
 constexpr int32_t kBarFrames = 37;
 constexpr float kBarZoom = 10.0f;
@@ -23,12 +23,10 @@ constexpr int32_t kEnvelopeSources = 10;
 constexpr int32_t kDigitFrames = 100;
 constexpr float kBlankDigit = 10.0f / kDigitFrames;
 constexpr float kFreqWheelStep = 0.025f;
-const CPoint kNoOffset(0, 0);
 
 void addOnOffButton(LayoutContext& c, CNewOnOffButton*& button, CCoord left, int32_t tag, int32_t picture)
 {
-    CBitmap* image = c.image(picture);
-    button = new CNewOnOffButton(LayoutContext::frameRect(left, 40, image, 2), c.listener, tag, image, kButtonStyle);
+    button = makeOnPicture<CNewOnOffButton>(c, {left, 40, picture, 2}, tag, kOnOffReportsFirst);
     button->setDefaultValue(0.0f);
     button->updateValue(c.engineValue(tag));
     c.added(button);
@@ -37,9 +35,7 @@ void addOnOffButton(LayoutContext& c, CNewOnOffButton*& button, CCoord left, int
 // The note buttons only step; they show their released frame.
 void addNoteButton(LayoutContext& c, CNewKickButton*& button, CCoord left, int32_t tag, int32_t picture)
 {
-    CBitmap* image = c.image(picture);
-    button = new CNewKickButton(LayoutContext::frameRect(left, 75, image, 2), c.listener, tag,
-                                LayoutContext::frameHeight(image, 2), image, kNoOffset);
+    button = makeOnPicture<CNewKickButton>(c, {left, 75, picture, 2}, tag);
     c.added(button);
 }
 
@@ -48,23 +44,16 @@ void addNoteButton(LayoutContext& c, CNewKickButton*& button, CCoord left, int32
 // stay blank until the rate is written into them.
 void addFrequencyDigits(LayoutContext& c)
 {
-    CBitmap* strip = c.image(185);
     const CCoord lefts[kDigits] = {612, 606, 598, 592};
     for (int32_t i = kDigits - 1; i >= 0; --i) {
-        auto* digit = new CNewMovieBitmap(LayoutContext::frameRect(lefts[i], 67, strip, kDigitFrames), c.listener,
-                                          kFreqMod, kDigitFrames, LayoutContext::frameHeight(strip, kDigitFrames),
-                                          strip, kNoOffset);
-        c.controls.modFreqDigits[i] = digit;
-        digit->updateValue(kBlankDigit);
-        c.added(digit);
+        c.controls.modFreqDigits[i] =
+            c.added(makeShowingStrip(c, {lefts[i], 67, 185, kDigitFrames}, kFreqMod, kBlankDigit));
     }
 }
 
 void addBar(LayoutContext& c, CBarHorizintalKnob*& bar, CCoord top, int32_t tag, int32_t picture)
 {
-    CBitmap* image = c.image(picture);
-    bar = new CBarHorizintalKnob(LayoutContext::frameRect(568, top, image, kBarFrames), c.listener, tag, kBarFrames,
-                                 LayoutContext::frameHeight(image, kBarFrames), image, kNoOffset);
+    bar = makeOnPicture<CBarHorizintalKnob>(c, {568, top, picture, kBarFrames}, tag);
     bar->setDefaultValue(0.5f);
     bar->setZoomFactor(kBarZoom);
     bar->updateValue(c.engineValue(tag));
@@ -79,11 +68,7 @@ void layoutModulationSection(LayoutContext& c)
     addOnOffButton(c, controls.lfoOnButton, 565, kActiveMod, 169);
     addOnOffButton(c, controls.lfoSyncButton, 617, kSynchroMod, 187);
 
-    CBitmap* waves = c.image(191);
-    controls.lfoWaveSwitch = new CNewHorizontalSwitch(LayoutContext::frameRect(565, 53, waves, kWaveforms),
-                                                      c.listener, kWaveMod, kWaveforms,
-                                                      LayoutContext::frameHeight(waves, kWaveforms), kWaveforms,
-                                                      waves, kNoOffset);
+    controls.lfoWaveSwitch = makeOnPicture<CNewHorizontalSwitch>(c, {565, 53, 191, kWaveforms}, kWaveMod);
     controls.lfoWaveSwitch->setDefaultValue(0.0f);
     controls.lfoWaveSwitch->updateValue(c.engineValue(kWaveMod));
     c.added(controls.lfoWaveSwitch);
@@ -102,10 +87,8 @@ void layoutModulationSection(LayoutContext& c)
     addBar(c, controls.lfoPhaseBar, 96, kPhaseMod, 182);
     addBar(c, controls.envelopeSpeedBar, 119, kSpeedMod, 183);
 
-    CBitmap* sources = c.image(186);
     controls.envelopeSourceSelector =
-        new CZeqNimbarLoopSelector(LayoutContext::frameRect(615, 134, sources, kEnvelopeSources), c.listener,
-                                   kSourceMod, sources, kEnvelopeSources);
+        makeOnPicture<CZeqNimbarLoopSelector>(c, {615, 134, 186, kEnvelopeSources}, kSourceMod, kEnvelopeSources);
     controls.envelopeSourceSelector->setDefaultValue(0.0f);
     controls.envelopeSourceSelector->setValue(c.engineValue(kSourceMod), false);
     c.added(controls.envelopeSourceSelector);

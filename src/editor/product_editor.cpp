@@ -234,9 +234,9 @@ void ZeqNimbarEditor::setParameter(int32_t tag, float value)
 {
     // Elsewhere only a mark: the rows re-read the engine when the idle applies it.
     if (handover.onGuiThread()) {
-        // A pad press and a MIDI event are events, not states; every other row shows the engine.
+        // The rows know which of them show the value given and which read the engine.
         if (frame)
-            applier->showEngineValue(tag, tag == kTapPad || tag == kMIDIEvents ? value : services.getEngineValue(tag));
+            applier->showEngineValue(tag, value);
     } else {
         handover.defer(tag, value, platform::services().clock->tickCountMs(), pending);
     }

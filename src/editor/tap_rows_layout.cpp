@@ -1,6 +1,7 @@
 // The eight tap rows, made one column of eight controls after the other. Every control of a
 // column shares its left edge, picture and set-up; tap i sits 36 pixels under tap i - 1 and
 // carries the column's first tag + i.
+#include "control_placement.h"
 #include "controls/filmstrip_knobs.h"
 #include "controls/kick_buttons.h"
 #include "controls/loop_selector_with_list.h"
@@ -15,7 +16,6 @@ constexpr CCoord kRowPitch = 36;
 constexpr int32_t kButtonFrames = 2;
 constexpr int32_t kKnobFrames = 101;
 constexpr int32_t kDelayBarFrames = 201;
-constexpr int32_t kOnOffStyle = 1;
 constexpr int32_t kFilterTypes = 8;
 
 // The delay bars: an inactive margin at both ends, and one painting group over all eight rows
@@ -23,8 +23,6 @@ constexpr int32_t kFilterTypes = 8;
 constexpr int32_t kDelayBarMargin = 12;
 constexpr CCoord kDelayGroupTop = 192;
 constexpr CCoord kDelayGroupInset = 6;
-
-const CPoint kNoOffset(0, 0);
 
 struct Column {
     int32_t firstTag;
@@ -34,6 +32,7 @@ struct Column {
 
     int32_t tag(int32_t tap) const { return firstTag + tap; }
     CCoord top(int32_t tap) const { return firstTop + kRowPitch * tap; }
+    PictureSpot spot(int32_t tap, int32_t frames) const { return {left, top(tap), pictureId, frames}; }
 };
 
 // The creation protocol for one column: a control is made only where the editor has none yet,
@@ -55,38 +54,28 @@ void placeTapSwitches(LayoutContext& context, const Column& column)
         context, context.controls.tapOnButtons,
         [&](int32_t tap) {
             // Each tap has its own picture, numbered like the tap.
-            CBitmap* picture = context.image(column.pictureId + tap);
-            return new COnOffButtonRight(LayoutContext::frameRect(column.left, column.top(tap), picture, kButtonFrames),
-                                         context.listener, column.tag(tap), picture, kOnOffStyle);
+            const PictureSpot spot{column.left, column.top(tap), column.pictureId + tap, kButtonFrames};
+            return makeOnPicture<COnOffButtonRight>(context, spot, column.tag(tap), kOnOffReportsFirst);
         },
         [&](COnOffButtonRight& button, int32_t tap) { button.updateValue(context.engineValue(column.tag(tap))); });
 }
 
 void placeOnOffButtons(LayoutContext& context, CNewOnOffButton* (&slots)[kTaps], const Column& column)
 {
-    CBitmap* picture = context.image(column.pictureId);
     placeColumn(
         context, slots,
         [&](int32_t tap) {
-            return new CNewOnOffButton(LayoutContext::frameRect(column.left, column.top(tap), picture, kButtonFrames),
-                                       context.listener, column.tag(tap), picture, kOnOffStyle);
+            return makeOnPicture<CNewOnOffButton>(context, column.spot(tap, kButtonFrames), column.tag(tap),
+                                                  kOnOffReportsFirst);
         },
         [&](CNewOnOffButton& button, int32_t tap) { button.updateValue(context.engineValue(column.tag(tap))); });
-}
-
-template <class Knob>
-Knob* makeKnob(LayoutContext& context, const Column& column, int32_t tap)
-{
-    CBitmap* picture = context.image(column.pictureId);
-    return new Knob(LayoutContext::frameRect(column.left, column.top(tap), picture, kKnobFrames), context.listener,
-                    column.tag(tap), kKnobFrames, LayoutContext::frameHeight(picture, kKnobFrames), picture,
-                    kNoOffset);
 }
 
 void placeKnobs(LayoutContext& context, CAnimKnob3* (&slots)[kTaps], const Column& column, float defaultValue)
 {
     placeColumn(
-        context, slots, [&](int32_t tap) { return makeKnob<CAnimKnob3>(context, column, tap); },
+        context, slots,
+        [&](int32_t tap) { return makeOnPicture<CAnimKnob3>(context, column.spot(tap, kKnobFrames), column.tag(tap)); },
         [&](CAnimKnob3& knob, int32_t tap) {
             knob.setDefaultValue(defaultValue);
             knob.setValue(context.engineValue(column.tag(tap)), false);
@@ -97,7 +86,9 @@ void placeWidthKnobs(LayoutContext& context, const Column& column)
 {
     placeColumn(
         context, context.controls.tapWidthKnobs,
-        [&](int32_t tap) { return makeKnob<CAnimKnob3_5>(context, column, tap); },
+        [&](int32_t tap) {
+            return makeOnPicture<CAnimKnob3_5>(context, column.spot(tap, kKnobFrames), column.tag(tap));
+        },
         [&](CAnimKnob3_5& knob, int32_t tap) {
             // Narrow, full and wide in turn instead of one default.
             knob.setCycleValue(0.125f, 0);
@@ -109,14 +100,10 @@ void placeWidthKnobs(LayoutContext& context, const Column& column)
 
 void placeArrows(LayoutContext& context, CQuickKickButton* (&slots)[kTaps], const Column& column)
 {
-    CBitmap* picture = context.image(column.pictureId);
     placeColumn(
         context, slots,
         [&](int32_t tap) {
-            const CCoord frameHeight = picture ? picture->getHeight() / kButtonFrames : 0;
-            return new CQuickKickButton(
-                LayoutContext::frameRect(column.left, column.top(tap), picture, kButtonFrames), context.listener,
-                column.tag(tap), frameHeight, picture, kNoOffset);
+            return makeOnPicture<CQuickKickButton>(context, column.spot(tap, kButtonFrames), column.tag(tap));
         },
         [](CQuickKickButton&, int32_t) {});
 }
@@ -132,10 +119,8 @@ void placeDelayBars(LayoutContext& context, const Column& column)
     placeColumn(
         context, context.controls.delayTimeBars,
         [&](int32_t tap) {
-            return new CFocusHorizintalKnob(
-                LayoutContext::frameRect(column.left, column.top(tap), picture, kDelayBarFrames), context.listener,
-                column.tag(tap), kDelayBarFrames, LayoutContext::frameHeight(picture, kDelayBarFrames), picture,
-                kNoOffset, kDelayBarMargin, group);
+            return makeOnPicture<CFocusHorizintalKnob>(context, column.spot(tap, kDelayBarFrames), column.tag(tap),
+                                                       kDelayBarMargin, group);
         },
         [&](CFocusHorizintalKnob& bar, int32_t tap) {
             bar.setDefaultValue(0.0f);

@@ -2,6 +2,7 @@
 // The small text line, the time scale and the graphs belong to one view of the display only: they
 // are kept here and put into the frame by the view that shows them. The big text line goes in at
 // once; the view takes it out again when it shows the graphs.
+#include "control_placement.h"
 #include "controls/delay_graph.h"
 #include "controls/kick_buttons.h"
 #include "controls/movie_bitmaps.h"
@@ -12,12 +13,10 @@
 
 namespace {
 
-constexpr int32_t kButtonStyle = 1;
 // One frame per delay-range code 0..18.
 constexpr int32_t kRangeFrames = 19;
 constexpr float kLastRangeCode = 18.0f;
 constexpr int32_t kGraphFrames = 3;
-const CPoint kNoOffset(0, 0);
 // Two blanks make an empty line; the idle fills it.
 constexpr const char* kBlankLine = "  ";
 
@@ -36,32 +35,15 @@ void addTextLines(LayoutContext& c)
 
 void addDelayRange(LayoutContext& c)
 {
-    CBitmap* plus = c.image(177);
-    c.controls.zoomPlusButton = new CNewKickButton(LayoutContext::frameRect(309, 134, plus, 2), c.listener,
-                                                   kZoomDelayPlus, LayoutContext::frameHeight(plus, 2), plus,
-                                                   kNoOffset);
-    c.added(c.controls.zoomPlusButton);
-    CBitmap* minus = c.image(176);
-    c.controls.zoomMinusButton = new CNewKickButton(LayoutContext::frameRect(250, 134, minus, 2), c.listener,
-                                                    kZoomDelayMinus, LayoutContext::frameHeight(minus, 2), minus,
-                                                    kNoOffset);
-    c.added(c.controls.zoomMinusButton);
+    c.controls.zoomPlusButton = c.added(makeOnPicture<CNewKickButton>(c, {309, 134, 177, 2}, kZoomDelayPlus));
+    c.controls.zoomMinusButton = c.added(makeOnPicture<CNewKickButton>(c, {250, 134, 176, 2}, kZoomDelayMinus));
 
     const float rangeFrame = c.engineValue(kZoomDelay) / kLastRangeCode;
-    CBitmap* caption = c.image(157);
-    c.controls.zoomButton = new CMovieBitmapButton(LayoutContext::frameRect(261, 125, caption, kRangeFrames),
-                                                   c.listener, kZoomDelay, kRangeFrames,
-                                                   LayoutContext::frameHeight(caption, kRangeFrames), caption,
-                                                   kNoOffset);
+    c.controls.zoomButton = makeOnPicture<CMovieBitmapButton>(c, {261, 125, 157, kRangeFrames}, kZoomDelay);
     c.controls.zoomButton->updateValue(rangeFrame);
     c.added(c.controls.zoomButton);
 
-    CBitmap* scale = c.image(162);
-    c.controls.zoomScale = new CNewMovieBitmap(LayoutContext::frameRect(225, 113, scale, kRangeFrames), c.listener,
-                                               kZoomDelay, kRangeFrames,
-                                               LayoutContext::frameHeight(scale, kRangeFrames), scale, kNoOffset);
-    c.controls.zoomScale->updateValue(rangeFrame);
-    c.kept(c.controls.zoomScale);
+    c.controls.zoomScale = c.kept(makeShowingStrip(c, {225, 113, 162, kRangeFrames}, kZoomDelay, rangeFrame));
 }
 
 // The graph sits at its tap's delay within the range shown; updateDelayGraph later gives it the
@@ -93,17 +75,11 @@ void layoutTextLinesAndGraphs(LayoutContext& c)
     addTextLines(c);
     addDelayRange(c);
 
-    CBitmap* graphView = c.image(160);
-    c.controls.graphButton = new CNewOnOffButton(LayoutContext::frameRect(225, 125, graphView, 2), c.listener,
-                                                 kGraphDelay, graphView, kButtonStyle);
+    c.controls.graphButton = makeOnPicture<CNewOnOffButton>(c, {225, 125, 160, 2}, kGraphDelay, kOnOffReportsFirst);
     c.controls.graphButton->updateValue(c.graphMode);
     c.added(c.controls.graphButton);
 
     addDelayGraphs(c);
 
-    CBitmap* logo = c.image(129);
-    c.controls.logo = new CNewMovieBitmap(LayoutContext::frameRect(111, 57, logo), c.listener, kZeqNimbar, 1,
-                                          LayoutContext::frameHeight(logo, 1), logo, kNoOffset);
-    c.controls.logo->updateValue(0.0f);
-    c.added(c.controls.logo);
+    c.controls.logo = c.added(makeShowingStrip(c, {111, 57, 129}, kZeqNimbar, 0.0f));
 }

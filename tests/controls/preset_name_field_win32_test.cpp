@@ -14,6 +14,7 @@
 #include "controls_fixture.h"
 #include "gui/image/cfont_desc.h"
 #include "model/param_tag.h"
+#include "platform/win32_host_window.h"
 
 using Lines = std::vector<std::string>;
 
@@ -31,25 +32,7 @@ Lines bracketed(int32_t tag)
 
 void pump()
 {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-HWND makeHostWindow()
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"ZeqNameFieldTestHost";
-    RegisterClassExW(&windowClass);
-    HWND host = CreateWindowExW(0, L"ZeqNameFieldTestHost", L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                                900, 640, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ShowWindow(host, SW_SHOW);
-    return host;
+    Win32HostWindow::pump();
 }
 
 // No procedure stands in front of the one the window's class gave it.
@@ -63,7 +46,7 @@ bool runsItsClassProcedure(HWND window)
 class EditorWindow {
 public:
     explicit EditorWindow(int32_t fieldTag = kPresetName)
-        : host(makeHostWindow()), frame(new CFrame(CRect(0, 0, 870, 583), host, &editor))
+        : frame(new CFrame(CRect(0, 0, 870, 583), host.handle, &editor))
     {
         editor.setFrame(frame);
         CBitmap* picture = loadStrip(12100);
@@ -79,12 +62,7 @@ public:
         pump();
         log.clear();
     }
-    ~EditorWindow()
-    {
-        closeEditor();
-        DestroyWindow(host);
-        pump();
-    }
+    ~EditorWindow() { closeEditor(); }
     EditorWindow(const EditorWindow&) = delete;
     EditorWindow& operator=(const EditorWindow&) = delete;
 
@@ -112,7 +90,7 @@ public:
     EventLog log;
     RecordingEditor editor{log};
     ProductListener listener{log};
-    HWND host;
+    Win32HostWindow host{900, 640};
     CFrame* frame;
     CZeqTextEdit* field = nullptr;
     HWND frameWindow = nullptr;
@@ -391,7 +369,7 @@ TEST_P(ClosingDuringAnEditTest, TheFrameWindowDiesWithItsOwnProcedureAndTheEditE
 {
     EditorWindow window;
     if (GetParam().boxWithoutKeyboard)
-        EnableWindow(window.host, FALSE);
+        EnableWindow(window.host.handle, FALSE);
     HWND edit = window.open();
     ASSERT_NE(edit, nullptr);
     ASSERT_EQ(GetFocus() == edit, !GetParam().boxWithoutKeyboard);
@@ -413,9 +391,9 @@ TEST_P(ClosingDuringAnEditTest, TheFrameWindowDiesWithItsOwnProcedureAndTheEditE
 INSTANTIATE_TEST_SUITE_P(Closes, ClosingDuringAnEditTest,
                          ::testing::Values(CloseCase{"TheEditorCloses", [](EditorWindow& w) { w.closeEditor(); }},
                                            CloseCase{"TheHostDestroysItsWindow",
-                                                     [](EditorWindow& w) { DestroyWindow(w.host); }},
+                                                     [](EditorWindow& w) { DestroyWindow(w.host.handle); }},
                                            CloseCase{"TheHostDestroysItsWindowWhileTheBoxHasNoKeyboard",
-                                                     [](EditorWindow& w) { DestroyWindow(w.host); }, true}),
+                                                     [](EditorWindow& w) { DestroyWindow(w.host.handle); }, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NameFieldBoxTest, ASecondWindowStillEditsAfterTheFirstClosedDuringAnEdit)

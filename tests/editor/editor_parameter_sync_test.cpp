@@ -9,6 +9,7 @@
 
 #include "controls/filmstrip_knobs.h"
 #include "controls/movie_bitmaps.h"
+#include "controls/on_off_buttons.h"
 #include "editor_window_fixture.h"
 #include "fake_clock.h"
 #include "model/param_tag.h"
@@ -55,6 +56,29 @@ TEST_F(EditorParameterSync, OnTheWindowsThreadAChangeIsShownAtOnce)
     effect->setParameter(kOutputGain, 0.3f);
     EXPECT_FLOAT_EQ(controls().outputGainKnob->getValue(), effect->getEngineValue(kOutputGain));
     EXPECT_FLOAT_EQ(controls().outputGainKnob->getValue(), 0.3f);
+}
+
+TEST_F(EditorParameterSync, OnTheWindowsThreadTheValueGivenReachesOnlyTheRowsThatShowIt)
+{
+    ASSERT_TRUE(openWindow());
+    effect->setParameter(kOutputGain, 0.3f);
+    struct Case {
+        int32_t tag;
+        float given;
+        std::function<float(const ProductControls&)> shown;
+        float expected;
+    };
+    const std::vector<Case> cases{
+        // A state row reads the engine, whatever the notification carried.
+        {kOutputGain, 0.9f, [](const ProductControls& c) { return c.outputGainKnob->getValue(); }, 0.3f},
+        {kMIDIEvents, 1.0f, [](const ProductControls& c) { return c.midiLamp->getValue(); }, 1.0f},
+        {kMIDILearnZeqNimbar, 1.0f, [](const ProductControls& c) { return c.learnButton->getValue(); }, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        productEditor().setParameter(c.tag, c.given);
+        EXPECT_FLOAT_EQ(c.shown(controls()), c.expected);
+    }
 }
 
 TEST_F(EditorParameterSync, FromAnotherThreadNothingChangesUntilTheNextIdle)

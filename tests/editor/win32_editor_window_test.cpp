@@ -7,6 +7,7 @@
 
 #include "editor/product_editor.h"
 #include "gui/core/cframe.h"
+#include "platform/win32_host_window.h"
 #include "product_fixture.h"
 
 namespace {
@@ -15,47 +16,26 @@ class Win32EditorWindow : public ::testing::Test, protected ProductFixture {
 protected:
     Win32EditorWindow()
     {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"ZeqEditorTestHost";
-        RegisterClassExW(&windowClass);
-        hostWindow = CreateWindowExW(0, L"ZeqEditorTestHost", L"host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                                     1000, 700, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        ShowWindow(hostWindow, SW_SHOW);
         // A window of the host's own that holds the keyboard, as a host's track list would.
-        hostField = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 880, 10, 100, 20, hostWindow, nullptr,
-                                    GetModuleHandleW(nullptr), nullptr);
+        hostField = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 880, 10, 100, 20, hostWindow.handle,
+                                    nullptr, GetModuleHandleW(nullptr), nullptr);
         build();
         pump();
     }
-    ~Win32EditorWindow() override
-    {
-        destroy();
-        DestroyWindow(hostWindow);
-        pump();
-    }
-    static void pump()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    ~Win32EditorWindow() override { destroy(); }
+    static void pump() { Win32HostWindow::pump(); }
 
-    HWND hostWindow = nullptr;
+    Win32HostWindow hostWindow{1000, 700};
     HWND hostField = nullptr;
 };
 
 TEST_F(Win32EditorWindow, AClickMovesTheKeyboardToTheEditorsWindow)
 {
-    ASSERT_EQ(dispatch(effEditOpen, 0, 0, hostWindow), 1);
+    ASSERT_EQ(dispatch(effEditOpen, 0, 0, hostWindow.handle), 1);
     auto* editor = static_cast<ZeqNimbarEditor*>(effect->getEditor());
     const auto frameWindow = static_cast<HWND>(editor->getFrame()->getSystemWindow());
     ASSERT_NE(frameWindow, nullptr);
-    EXPECT_EQ(GetParent(frameWindow), hostWindow);
+    EXPECT_EQ(GetParent(frameWindow), hostWindow.handle);
     SetFocus(hostField);
     pump();
     ASSERT_EQ(GetFocus(), hostField);
@@ -70,8 +50,7 @@ TEST_F(Win32EditorWindow, AClickMovesTheKeyboardToTheEditorsWindow)
 
 TEST_F(Win32EditorWindow, AHostWindowThatIsNoneOpensNothing)
 {
-    HWND gone = CreateWindowExW(0, L"ZeqEditorTestHost", L"gone", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+    HWND gone = Win32HostWindow::create(WS_OVERLAPPEDWINDOW, 10, 10);
     DestroyWindow(gone);
     EXPECT_EQ(dispatch(effEditOpen, 0, 0, gone), 0);
     EXPECT_EQ(effect->getEditor() ? static_cast<ZeqNimbarEditor*>(effect->getEditor())->getFrame() : nullptr,

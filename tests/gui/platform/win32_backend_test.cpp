@@ -8,6 +8,7 @@
 #include "gui/image/coffscreen_context.h"
 #include "gui/platform/win32/win32_bitmap.h"
 #include "kit_fixture.h"
+#include "platform/win32_host_window.h"
 
 using ::testing::ElementsAre;
 
@@ -17,34 +18,13 @@ class Win32BackendTest : public ::testing::Test {
 protected:
     Win32BackendTest()
     {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"ZeqGuiTestHost";
-        RegisterClassExW(&windowClass);
-        host = CreateWindowExW(0, L"ZeqGuiTestHost", L"test", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 300, 200,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        ShowWindow(host, SW_SHOW);
-        frame = new CFrame(CRect(0, 0, 200, 100), host, &editor);
+        frame = new CFrame(CRect(0, 0, 200, 100), host.handle, &editor);
         editor.setFrame(frame);
         frameWindow = static_cast<HWND>(frame->getSystemWindow());
         pump();
     }
-    ~Win32BackendTest() override
-    {
-        frame->close();
-        DestroyWindow(host);
-        pump();
-    }
-    static void pump()
-    {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
+    ~Win32BackendTest() override { frame->close(); }
+    static void pump() { Win32HostWindow::pump(); }
     void click(int x, int y, WPARAM keys = MK_LBUTTON, UINT down = WM_LBUTTONDOWN)
     {
         SendMessageW(frameWindow, down, keys, MAKELPARAM(x, y));
@@ -55,7 +35,7 @@ protected:
     EventLog log;
     RecordingEditor editor{log};
     RecordingListener listener{log};
-    HWND host = nullptr;
+    Win32HostWindow host{300, 200};
     CFrame* frame = nullptr;
     HWND frameWindow = nullptr;
 };
@@ -63,7 +43,7 @@ protected:
 TEST_F(Win32BackendTest, TheFrameIsAChildWindowOfTheHostsWindow)
 {
     ASSERT_NE(frameWindow, nullptr);
-    EXPECT_EQ(GetParent(frameWindow), host);
+    EXPECT_EQ(GetParent(frameWindow), host.handle);
     RECT client;
     GetClientRect(frameWindow, &client);
     EXPECT_EQ(client.right, 200);
