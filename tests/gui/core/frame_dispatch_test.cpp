@@ -42,6 +42,17 @@ TEST_F(FrameDispatchTest, ADragKeepsEveryMoveWithThePressedViewUntilRelease)
                 ElementsAre("a down", "a moved 70", "a moved 170", "a up", "a exited", "b entered"));
 }
 
+TEST_F(FrameDispatchTest, TheButtonsReadAsHeldOnlyBetweenPressAndRelease)
+{
+    // Held-button repeats ask the frame, not the events: a release must read as released at once.
+    addProbe(CRect(0, 0, 50, 50), "a");
+    window().mouseDown(CPoint(10, 10), kLButton | kShift);
+    EXPECT_EQ(frame->getCurrentMouseButtons().getButtonState(), kLButton);
+    window().mouseUp(CPoint(10, 10), kLButton | kShift);
+    EXPECT_EQ(frame->getCurrentMouseButtons().getButtonState(), 0);
+    EXPECT_EQ(frame->getCurrentMouseButtons().getModifierState(), kShift);
+}
+
 TEST_F(FrameDispatchTest, AMoveThePressedViewDoesNotHandleKeepsTheDragWithIt)
 {
     ProbeView* a = addProbe(CRect(0, 0, 50, 50), "a");

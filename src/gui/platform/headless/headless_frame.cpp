@@ -120,7 +120,8 @@ CMouseEventResult HeadlessFrame::mouseMove(const CPoint& where, int32_t buttons)
 
 CMouseEventResult HeadlessFrame::mouseUp(const CPoint& where, int32_t buttons)
 {
-    setMouseState(where, buttons);
+    // As on a real system, the released button no longer reads as held, while the report names it.
+    setMouseState(where, buttons & ~(kLButton | kMButton | kRButton));
     CPoint point = where;
     return callback->platformOnMouseUp(point, CButtonState(buttons));
 }
