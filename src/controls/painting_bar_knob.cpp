@@ -88,6 +88,14 @@ CMouseEventResult CPaintingBarKnob::onMouseUp(CPoint&, const CButtonState&)
     return kMouseEventHandled;
 }
 
+void CPaintingBarKnob::removed(CFrame* parent)
+{
+    if (editTarget && editTarget != this)
+        editTarget->endEdit();
+    setEditTarget(nullptr);
+    CNewKnob::removed(parent);
+}
+
 bool CPaintingBarKnob::onWheel(const CPoint& where, const float& distance, const CButtonState& buttons)
 {
     const bool taken = CKnob::onWheel(where, distance, buttons);

@@ -19,6 +19,8 @@ public:
     using CKnob::onWheel;
 
     const CRect& getGroupRect() const { return groupRect; }
+    // A drag cut short by leaving the frame (the window closing) ends the painted bar's edit too.
+    void removed(CFrame* parent) override;
 
 protected:
     CPaintingBarKnob(const CRect& size, CNewControlListener* listener, int32_t tag, int32_t subPixmaps,

@@ -141,8 +141,5 @@ void CZqRockerSwitch::removed(CFrame* parent)
     }
     keyEditOpen = false;
     value = getRestValue();
-    // Every bracket still open reaches the frame's end while the frame is there to pass it on.
-    while (hasOpenEdit())
-        endEdit();
     CRockerSwitch::removed(parent);
 }

@@ -210,7 +210,8 @@ void PrintTo(const ClickCase& c, std::ostream* out)
 class ClickTest : public OneBarTest, public ::testing::WithParamInterface<ClickCase> {};
 
 // Pressed at the middle with the value 0.2 shown and the default 0.9: a restoring click gives 0.9
-// inside the kit's own bracket within the press's and ends the gesture; any other left press
+// inside one bracket (the kit's own, nested in the press's, adds none) and ends the gesture; any
+// other left press
 // drags to the middle's value; other buttons are left to the frame.
 TEST_P(ClickTest, RestoresTheDefaultOnlyForItsOwnModifiers)
 {
@@ -226,8 +227,7 @@ TEST_P(ClickTest, RestoresTheDefaultOnlyForItsOwnModifiers)
     switch (c.result) {
     case kMouseDownEventHandledButDontNeedMovedOrUpEvents:
         EXPECT_EQ(bar->getValue(), 0.9f);
-        EXPECT_THAT(log.lines, ::testing::ElementsAre("begin 12", "frame begin 12", "begin 12", "frame begin 12",
-                                                      "value 12 0.90", "end 12", "frame end 12", "end 12",
+        EXPECT_THAT(log.lines, ::testing::ElementsAre("begin 12", "frame begin 12", "value 12 0.90", "end 12",
                                                       "frame end 12"));
         break;
     case kMouseEventHandled:

@@ -194,6 +194,62 @@ TEST_F(BarPaintingTest, TheDelayTimeBarsPaintDownwardsByThePointersPositionAlong
                                        "frame begin 27", "frame end 27", "frame begin 28", "frame end 28"));
 }
 
+// A button held when no bar took the press is no drag: moving it across the delay-time bars paints
+// nothing and opens no bracket, which no release would reach.
+struct HeldButtonCase {
+    const char* name;
+    CPoint press;
+    int32_t buttons;
+    // The brackets of the press itself.
+    std::vector<std::string> pressBrackets;
+};
+
+void PrintTo(const HeldButtonCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeldButtonTest : public BarPaintingTest, public ::testing::WithParamInterface<HeldButtonCase> {};
+
+TEST_P(HeldButtonTest, PaintsNothingWhenNoBarTookThePress)
+{
+    const HeldButtonCase& c = GetParam();
+    std::vector<CFocusHorizintalKnob*> bars;
+    for (int32_t i = 0; i < 8; ++i)
+        bars.push_back(addDelayBar(i, kFirstDelayTag + i));
+    window().render();
+    log.clear();
+    window().mouseMove(c.press);
+    window().mouseDown(c.press, c.buttons);
+    for (const CPoint to : {onDelayBar(7, 400), onDelayBar(6, 300), onDelayBar(7, 350)})
+        window().mouseMove(to, c.buttons);
+    window().mouseUp(onDelayBar(7, 350), c.buttons & ~kLButton);
+    EXPECT_EQ(frameBrackets(), c.pressBrackets);
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(bars[i]->getValue(), 0.0f) << "bar " << i;
+    EXPECT_EQ(bars[7]->getValue(), c.pressBrackets.empty() ? 0.0f : 0.5f) << "the default click's value stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, HeldButtonTest,
+    ::testing::Values(
+        HeldButtonCase{"CtrlOnABar", CPoint(400, 470), kLButton | kControl, {"frame begin 31", "frame end 31"}},
+        HeldButtonCase{"CtrlAltOnABar", CPoint(400, 470), kLButton | kControl | kAlt,
+                       {"frame begin 31", "frame end 31"}},
+        HeldButtonCase{"OutsideTheBars", CPoint(200, 470), kLButton, {}}),
+    [](const ::testing::TestParamInfo<HeldButtonCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BarPaintingTest, ClosingTheWindowInTheMiddleOfAPaintEndsTheOpenBracket)
+{
+    addGraph();
+    window().mouseDown(onGraphBar(1, 90), kLButton);
+    window().mouseMove(onGraphBar(4, 90), kLButton);
+    frame->close();
+    frame = nullptr;
+    EXPECT_THAT(frameBrackets(), ::testing::ElementsAre("frame begin 220", "frame end 220", "frame begin 223",
+                                                       "frame end 223"));
+}
+
 TEST_F(BarPaintingTest, TheWheelMovesOnlyTheBarUnderThePointer)
 {
     const std::vector<CBarAnimKnob*> bars = addGraph();

@@ -216,7 +216,7 @@ TEST_F(ControlsTest, VerticalSwitchFollowsTheZoneUnderThePointerAndHoldsAtTheEnd
                                                                    report(kMeterMode, "1.00")})));
 }
 
-TEST_F(ControlsTest, SwitchCtrlClickRestoresTheDefaultInItsOwnBracket)
+TEST_F(ControlsTest, SwitchCtrlClickRestoresTheDefaultInOneBracket)
 {
     CBitmap* strip = loadStrip(188);
     auto* sw = add(
@@ -226,7 +226,7 @@ TEST_F(ControlsTest, SwitchCtrlClickRestoresTheDefaultInItsOwnBracket)
     EXPECT_EQ(window().mouseDown(CPoint(85, 15), kLButton | kControl), kMouseDownEventHandledButDontNeedMovedOrUpEvents);
     EXPECT_EQ(sw->getValue(), 0.5f) << "the default, not the zone under the pointer";
     EXPECT_THAT(log.lines,
-                ElementsAreArray(bracketed(kTimeTempoSync, bracketed(kTimeTempoSync, {report(kTimeTempoSync, "0.50")}))));
+                ElementsAreArray(bracketed(kTimeTempoSync, {report(kTimeTempoSync, "0.50")})));
     log.clear();
     window().mouseDown(CPoint(85, 15), kLButton | kControl | kShift);
     window().mouseUp(CPoint(85, 15));

@@ -19,6 +19,7 @@
 #include "controls/switches.h"
 #include "controls/vertical_bar_knobs.h"
 #include "editor/tap_row_views.h"
+#include "host_bracket_faults.h"
 #include "midi_effect_fixture.h"
 #include "recording_update_applier.h"
 
@@ -438,6 +439,25 @@ TEST_F(ControlEvents, ShiftDragAcrossTheDelaySlidersPaintsEachAndMovesTheLinkedT
     for (int32_t index : automatedIndices())
         EXPECT_TRUE(index >= kDelayTimeTap0 && index <= kDelayTimeTap3) << index;
     EXPECT_NE(engine(kDelayDisplay3), unpainted) << "tap 4 is linked and follows the painted ones";
+}
+
+// The default click ends the gesture at its press; the button still held over the delay bars
+// afterwards paints none of them and leaves the host no bracket open.
+TEST_F(ControlEvents, ACtrlDragEndingInTheDelayBarsRestoresTheDefaultInOneBracket)
+{
+    const CPoint last = centreOf(controls().delayTimeBars[7]);
+    const CPoint above(last.x - 40, centreOf(controls().delayTimeBars[6]).y);
+    const float unpainted = engine(kDelayTimeTap6);
+    host.clear();
+    window().mouseMove(last);
+    window().mouseDown(last, kLButton | kControl);
+    window().mouseMove(above, kLButton | kControl);
+    window().mouseMove(last, kLButton | kControl);
+    window().mouseUp(last, kControl);
+
+    EXPECT_EQ(hostBrackets(), (std::vector<std::string>{"begin 31", "end 31"}));
+    EXPECT_EQ(hostBracketFaults(host.calls()), std::vector<std::string>{});
+    EXPECT_EQ(engine(kDelayTimeTap6), unpainted);
 }
 
 TEST_F(ControlEvents, PickingAFilterTypeFromTheListSetsTheLinkedTapsToo)

@@ -1,7 +1,8 @@
 // Whatever a user does in the product window, at random from a fixed seed: clicks, drags, double
 // clicks, the wheel and keys with any modifiers, anywhere in the window, between idles of a moving
 // clock. The window neither crashes nor leaks (the sanitizer builds run the long series), sends the
-// host only parameter indices, and closes with nothing left running.
+// host only parameter indices, ends every edit it begins before that index begins again, and
+// closes with nothing left running and no edit open.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "editor_window_fixture.h"
 #include "fake_clock.h"
 #include "gui/core/cbutton_state.h"
+#include "host_bracket_faults.h"
 #include "model/param_tag.h"
 #include "recording_message_sink.h"
 #include "recording_shell_opener.h"
@@ -137,7 +139,7 @@ protected:
     platform::ScopedServices fakes{{nullptr, &clock, nullptr, &messages, &shell, nullptr}};
 };
 
-TEST_F(EditorRandomInput, NothingAUserDoesCrashesOrSendsTheHostAnIndexOutsideTheParameters)
+TEST_F(EditorRandomInput, NothingAUserDoesCrashesOrSendsTheHostAnIndexOutsideTheParametersOrAnUnbalancedEdit)
 {
     std::printf("random input from seed %u, %d events\n", kSeed, kEvents);
     SCOPED_TRACE("seed " + std::to_string(kSeed));
@@ -159,6 +161,7 @@ TEST_F(EditorRandomInput, NothingAUserDoesCrashesOrSendsTheHostAnIndexOutsideThe
                 << "opcode " << call.opcode << " index " << call.index;
         }
     }
+    EXPECT_EQ(hostBracketFaults(host.calls()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ CMouseEventResult ProbeView::onMouseDown(CPoint&, const CButtonState&)
     return pressResult;
 }
 
-CMouseEventResult ProbeView::onMouseMoved(CPoint& where, const CButtonState&)
+CMouseEventResult ProbeView::onMouseMoved(CPoint& where, const CButtonState& buttons)
 {
+    lastMoveButtons = buttons;
     record("moved " + std::to_string(static_cast<int>(where.x)));
     return moveResult;
 }

@@ -75,6 +75,7 @@ public:
     void looseFocus() override { record("looseFocus"); }
 
     CMouseEventResult pressResult = kMouseEventHandled;
+    CButtonState lastMoveButtons;
     CMouseEventResult moveResult = kMouseEventHandled;
     bool takesWheel = true;
     // Run inside onMouseDown, e.g. to remove or re-add the view.

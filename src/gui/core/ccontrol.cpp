@@ -97,7 +97,10 @@ void CControl::unregisterControlListener(CControlListener* subListener)
 
 void CControl::beginEdit()
 {
-    ++openEdits;
+    // A bracket inside one already open (the default click's inside the press's) adds nothing:
+    // the host would keep the parameter in edit after the outer end.
+    if (openEdits++ > 0)
+        return;
     if (listener)
         listener->controlBeginEdit(this);
     if (parentFrame)
@@ -106,12 +109,22 @@ void CControl::beginEdit()
 
 void CControl::endEdit()
 {
-    if (openEdits > 0)
-        --openEdits;
+    // Only the end of the outermost bracket is passed on; an end without a begin is not.
+    if (openEdits == 0 || --openEdits > 0)
+        return;
     if (listener)
         listener->controlEndEdit(this);
     if (parentFrame)
         parentFrame->endEdit(tag);
+}
+
+void CControl::removed(CFrame* parent)
+{
+    if (openEdits > 0) {
+        openEdits = 1;
+        endEdit();
+    }
+    CView::removed(parent);
 }
 
 void CControl::valueChanged()

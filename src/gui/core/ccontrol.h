@@ -43,11 +43,15 @@ public:
     void registerControlListener(CControlListener* subListener);
     void unregisterControlListener(CControlListener* subListener);
 
-    // The listener's bracket first, then the frame's.
+    // The listener's bracket first, then the frame's; brackets nested in one of the same control
+    // reach neither.
     virtual void beginEdit();
     virtual void endEdit();
     // Whether a begin of edit still waits for its end (a control leaving the frame closes it).
     bool hasOpenEdit() const { return openEdits > 0; }
+    // An edit still open ends while the frame is there to pass the end on: the editor may hide
+    // the control or close the window in the middle of a drag.
+    void removed(CFrame* parent) override;
     // Tells the listener and every sub-listener.
     virtual void valueChanged();
     // Lets the editor run its idle work now, e.g. while the mouse is held.

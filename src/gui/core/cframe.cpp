@@ -324,13 +324,17 @@ CMouseEventResult CFrame::onMouseMoved(CPoint& where, const CButtonState& button
         CPoint local = where;
         return mouseDownView->onMouseMoved(local, buttons);
     }
-    updateMouseOver(where, buttons);
+    // No view holds the press (none wanted it, it ended its gesture at once, or it began outside
+    // the window), so a button held now drags nothing: the views see a plain hover move. Else a
+    // control would take it for a drag it never began, with no release to end its edit.
+    const CButtonState hover = buttons.getModifierState();
+    updateMouseOver(where, hover);
     if (!mouseOverView)
         return kMouseEventNotHandled;
     CView* view = mouseOverView;
     const SharedPointerScope<CView> keep(view);
     CPoint local = where;
-    return view->onMouseMoved(local, buttons);
+    return view->onMouseMoved(local, hover);
 }
 
 CMouseEventResult CFrame::onMouseUp(CPoint& where, const CButtonState& buttons)

@@ -97,6 +97,36 @@ TEST_F(ControlEditTest, BracketTellsTheListenerBeforeTheFrame)
     EXPECT_THAT(log.lines, ElementsAre("begin 12", "frame begin 12", "end 12", "frame end 12"));
 }
 
+TEST_F(ControlEditTest, OnlyTheOutermostBracketIsPassedOnAndAnEndWithoutABeginIsNot)
+{
+    auto* control = new CControl(CRect(0, 0, 10, 10), &listener, 12);
+    frame->addView(control);
+    log.clear();
+    control->endEdit();
+    control->beginEdit();
+    control->beginEdit();
+    control->endEdit();
+    EXPECT_TRUE(control->hasOpenEdit());
+    control->endEdit();
+    control->endEdit();
+    EXPECT_THAT(log.lines, ElementsAre("begin 12", "frame begin 12", "end 12", "frame end 12"));
+}
+
+TEST_F(ControlEditTest, AControlLeavingTheFrameEndsItsOpenEditThere)
+{
+    auto* control = new CControl(CRect(0, 0, 10, 10), &listener, 12);
+    frame->addView(control);
+    control->beginEdit();
+    control->beginEdit();
+    log.clear();
+    control->remember();
+    frame->removeView(control);
+    EXPECT_FALSE(control->hasOpenEdit());
+    control->endEdit();  // the press's own end, after the view has gone
+    EXPECT_THAT(log.lines, ElementsAre("end 12", "frame end 12"));
+    control->forget();
+}
+
 struct DefaultCase {
     int32_t buttons;
     bool restores;

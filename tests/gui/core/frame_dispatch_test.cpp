@@ -75,6 +75,39 @@ TEST_F(FrameDispatchTest, AOneShotPressGetsNoMovesOrRelease)
     EXPECT_THAT(log.lines, ElementsAre("a down", "a entered"));
 }
 
+// A button held while no view holds the press drags nothing: the view under the pointer gets
+// hover moves with the modifiers alone, and no release.
+struct UncapturedPress {
+    const char* name;
+    CMouseEventResult pressResult;
+};
+
+void PrintTo(const UncapturedPress& press, std::ostream* out)
+{
+    *out << press.name;
+}
+
+class UncapturedPressTest : public FrameDispatchTest, public ::testing::WithParamInterface<UncapturedPress> {};
+
+TEST_P(UncapturedPressTest, LeavesTheViewsHoverMovesOnly)
+{
+    ProbeView* pressed = addProbe(CRect(0, 0, 50, 50), "a");
+    ProbeView* crossed = addProbe(CRect(50, 0, 100, 50), "b");
+    pressed->pressResult = GetParam().pressResult;
+    window().mouseDown(CPoint(10, 10), kLButton | kShift);
+    window().mouseMove(CPoint(60, 10), kLButton | kShift);
+    EXPECT_EQ(crossed->lastMoveButtons, CButtonState(kShift));
+    window().mouseUp(CPoint(70, 10), kShift);
+    EXPECT_THAT(log.lines, ElementsAre("a down", "b entered", "b moved 60"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, UncapturedPressTest,
+                         ::testing::Values(UncapturedPress{"OneShot", kMouseDownEventHandledButDontNeedMovedOrUpEvents},
+                                           UncapturedPress{"Unhandled", kMouseEventNotHandled}),
+                         [](const ::testing::TestParamInfo<UncapturedPress>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(FrameDispatchTest, AnUnhandledPressGoesToTheViewBeneath)
 {
     addProbe(CRect(0, 0, 100, 100), "under");
