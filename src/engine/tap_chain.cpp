@@ -60,19 +60,19 @@ inline size_t offsetOf(int32_t index)
     return static_cast<uint32_t>(index);
 }
 
-// Built with AVX2, lookups and line reads are gathers: one instruction instead of a load, an
-// index and an insert per lane. Every index fits an int32_t: tables are small, and a line of 2^29
-// frames would be far longer than any the engine sets up.
-#if defined(ZEQ_TAP_CHAIN_AVX2)
-
-// Lane k of the frame that tap base + k reads, for four taps of one line.
+// Lane k of the frame that tap base + k reads, for four taps of one line. (As gathers, built with
+// AVX2, these four reads per frame made the loop slower on the processors measured.)
 inline Vec4 readLanes(const float* line, const int32_t* readIndex)
 {
-    const __m128i frame = _mm_slli_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(readIndex)), 2);
-    return {_mm_i32gather_ps(line, _mm_add_epi32(frame, _mm_setr_epi32(0, 1, 2, 3)), 4)};
+    const auto at = [&](int k) { return line[offsetOf(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
+    return Vec4::of(at(0), at(1), at(2), at(3));
 }
 
-// table[trunc(position)] for each lane; positions are already inside the table.
+// table[trunc(position)] for each lane; positions are already inside the table. Built with AVX2
+// a lookup is one gather instead of a load and an insert per lane (every table index fits an
+// int32_t).
+#if defined(ZEQ_TAP_CHAIN_AVX2)
+
 inline Vec4 lookup(const float* table, Vec4 position)
 {
     return {_mm_i32gather_ps(table, _mm_cvttps_epi32(position.v), 4)};
@@ -84,12 +84,6 @@ inline Vec8 lookup(const float* table, Vec8 position)
 }
 
 #else
-
-inline Vec4 readLanes(const float* line, const int32_t* readIndex)
-{
-    const auto at = [&](int k) { return line[offsetOf(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
-    return Vec4::of(at(0), at(1), at(2), at(3));
-}
 
 inline Vec4 lookup(const float* table, Vec4 position)
 {
