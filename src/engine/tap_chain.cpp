@@ -413,7 +413,8 @@ struct ChunkFrames {
     float wet[kChunkFrames];
     float dry[kChunkFrames];
     float amount[kChunkFrames];        // reverb amount
-    float moduleControl[kChunkFrames];  // masterFeedbackControl
+    alignas(16) float moduleControl[kChunkFrames];  // masterFeedbackControl
+    alignas(16) float moduleDamping[kChunkFrames] = {};  // its svfDampingScale while a state-variable filter runs
     float envelope[kChunkFrames];       // the follower's output, 0 while the LFO is off
     float lfo1[kChunkFrames];           // the LFO's outputs
     float lfo2[kChunkFrames];
@@ -574,6 +575,15 @@ void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& r
             chunk.moduleControl[i] =
                 masterFeedbackControl(control, settings, masterTables, chunk.lfo1[i], chunk.envelope[i]);
         Vec4::load(control.cutoffSmoothed).store(s.masterFeedback.cutoffSmoothed);
+        const ModuleFilterPath path = moduleFilterPath(settings);
+        if (path != ModuleFilterPath::kNone && path != ModuleFilterPath::kBiquad) {
+            using master_feedback_detail::svfDampingScale;
+            int32_t i = 0;
+            for (; i + 4 <= count; i += 4)
+                svfDampingScale(Vec4::load(chunk.moduleControl + i)).store(chunk.moduleDamping + i);
+            for (; i < count; ++i)
+                chunk.moduleDamping[i] = svfDampingScale(Vec4::splat(chunk.moduleControl[i])).lane0();
+        }
     }
     if constexpr (!fixedFilters) {
         for (int base = 0; base < taps; base += lanes) {
@@ -607,6 +617,7 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     const int selected = t.feedbackSourceTap;
     const Vec4 fromTap = Vec4::splat(t.masterFromSelectedTap);
     const Vec4 fromSums = Vec4::splat(1.0f - t.masterFromSelectedTap);
+    const ModuleFilterPath modulePath = moduleFilterPath(t.masterFeedback);
     const int32_t fadeHold = s.fadeHold;
     int32_t fadeCounter = s.fadeCounter;
     int32_t writeIndex = s.writeIndex;
@@ -650,7 +661,9 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         if (feedbackActive) {
             const Vec4 selectedRead = Vec4::of(selectedLeft, selectedRight, selectedLeft, selectedRight);
             const Vec4 source = fromTap * selectedRead + fromSums * multiTapSums(s, t);
-            const Vec4 result = runMasterFeedback(s.masterFeedback, t.masterFeedback, source, chunk.moduleControl[i]);
+            const Vec4 result =
+                runMasterFeedback(modulePath, s.masterFeedback, t.masterFeedback, source, chunk.moduleControl[i],
+                                  chunk.moduleDamping[i]);
             alignas(16) float module[4];
             result.store(module);
             lowerLeft = lowerLeft + Vec4::splat(module[0]);
