@@ -626,10 +626,8 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         if (fadeCounter < INT32_MAX)
             ++fadeCounter;
 
-        // The gained input replaces the frame at the write position of every line; a tap that reads
-        // that frame reads it first without the feedback, so only then does it go in twice.
+        // The gained input replaces the frame at the write position of every line.
         const size_t frame = static_cast<size_t>(writeIndex) * 4;
-        const bool readsWritten = anyTapReadsAt(s.readIndex, writeIndex);
         Vec4 lowerLeft = Vec4::splat(chunk.gainedLeft[i]);
         Vec4 upperLeft = lowerLeft;
         Vec4 lowerRight = Vec4::splat(chunk.gainedRight[i]);
@@ -642,12 +640,10 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
             lowerRight = lowerRight * onLower;
             upperRight = upperRight * onUpper;
         }
-        if (readsWritten) {
-            lowerLeft.store(lines[kLowerLeftLine] + frame);
-            upperLeft.store(lines[kUpperLeftLine] + frame);
-            lowerRight.store(lines[kLowerRightLine] + frame);
-            upperRight.store(lines[kUpperRightLine] + frame);
-        }
+        lowerLeft.store(lines[kLowerLeftLine] + frame);
+        upperLeft.store(lines[kUpperLeftLine] + frame);
+        lowerRight.store(lines[kLowerRightLine] + frame);
+        upperRight.store(lines[kUpperRightLine] + frame);
 
         // Raw reads of all eight taps (this frame's input included, no feedback yet); the
         // selected tap's raw read.
@@ -701,7 +697,7 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         Vec4 readUpperLeft = rawUpperLeft;
         Vec4 readLowerRight = rawLowerRight;
         Vec4 readUpperRight = rawUpperRight;
-        if (readsWritten) {
+        if (anyTapReadsAt(s.readIndex, writeIndex)) {
             readLowerLeft = readLanes(lines[kLowerLeftLine], s.readIndex);
             readUpperLeft = readLanes(lines[kUpperLeftLine], s.readIndex + 4);
             readLowerRight = readLanes(lines[kLowerRightLine], s.readIndex);
