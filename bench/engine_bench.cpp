@@ -12,11 +12,12 @@
 
 namespace {
 
-void runEngine(benchmark::State& state, BenchConfiguration configuration, bool allowAvx = true)
+void runEngine(benchmark::State& state, BenchConfiguration configuration,
+               FrameLoopBuild widest = FrameLoopBuild::kAvx2)
 {
     const auto rate = static_cast<float>(state.range(0));
     const auto block = static_cast<int32_t>(state.range(1));
-    EngineRig rig(configuration, rate, block, allowAvx);
+    EngineRig rig(configuration, rate, block, widest);
     for (auto _ : state) {
         rig.processBlock();
         benchmark::DoNotOptimize(rig.output());
@@ -35,12 +36,16 @@ void registerConfigurations()
             ->ArgsProduct({{48000}, {32, 256, 4096}});
     }
     // The rates that size the lines and tables differently, and the frame loop built for
-    // processors without AVX.
+    // processors without AVX and for those without AVX2.
     benchmark::RegisterBenchmark("full", [](benchmark::State& state) { runEngine(state, BenchConfiguration::kFull); })
         ->ArgNames({"rate", "block"})
         ->ArgsProduct({{44100, 96000, 192000}, {256}});
-    benchmark::RegisterBenchmark("full-sse2",
-                                 [](benchmark::State& state) { runEngine(state, BenchConfiguration::kFull, false); })
+    benchmark::RegisterBenchmark(
+        "full-sse2", [](benchmark::State& state) { runEngine(state, BenchConfiguration::kFull, FrameLoopBuild::kSse2); })
+        ->ArgNames({"rate", "block"})
+        ->ArgsProduct({{48000}, {32, 256, 4096}});
+    benchmark::RegisterBenchmark(
+        "full-avx", [](benchmark::State& state) { runEngine(state, BenchConfiguration::kFull, FrameLoopBuild::kAvx); })
         ->ArgNames({"rate", "block"})
         ->ArgsProduct({{48000}, {32, 256, 4096}});
 }

@@ -150,7 +150,7 @@ std::optional<BenchConfiguration> benchConfigurationNamed(std::string_view name)
     return found->configuration;
 }
 
-EngineRig::EngineRig(BenchConfiguration configuration, float rate, int32_t blockSize, bool allowAvx)
+EngineRig::EngineRig(BenchConfiguration configuration, float rate, int32_t blockSize, FrameLoopBuild widest)
     : frames(blockSize), engine(std::make_unique<Engine>(*params, host, 0x8840)), left(blockSize), right(blockSize),
       outLeft(blockSize), outRight(blockSize), ins{left.data(), right.data()}, outs{outLeft.data(), outRight.data()}
 {
@@ -158,7 +158,7 @@ EngineRig::EngineRig(BenchConfiguration configuration, float rate, int32_t block
     engine->setSampleRate(rate);
     engine->resume();
     configure(*params, *engine, configuration, rate);
-    engine->chooseTapChain(allowAvx);
+    engine->chooseTapChain(widest);
     uint32_t noise = 1;
     for (int32_t n = 0; n < blockSize; ++n) {
         noise = noise * 1664525u + 1013904223u;

@@ -39,7 +39,8 @@ class EngineRig {
 public:
     // Builds the engine at the rate, sets the configuration up and runs a second of audio, so that
     // every glide has come to rest before anything is measured.
-    EngineRig(BenchConfiguration configuration, float sampleRate, int32_t blockSize, bool allowAvx = true);
+    EngineRig(BenchConfiguration configuration, float sampleRate, int32_t blockSize,
+              FrameLoopBuild widest = FrameLoopBuild::kAvx2);
 
     void processBlock();
     // The next block passes through and clears the engine.

@@ -3,8 +3,9 @@
 # counted by callgrind inside the measured blocks only, so the machine's load cannot move them:
 #   tools/bench-instructions.sh [BUILD_DIR] [CONFIGURATION...]
 # BUILD_DIR defaults to build/release (it must hold bench/zeq_bench_instructions); the
-# configurations default to all of them. "full-sse2" counts the full configuration on the frame
-# loop built for processors without AVX. Runs up to four counts at a time.
+# configurations default to all of them. "full-sse2" and "full-avx" count the full configuration
+# on the frame loop built for processors without AVX and without AVX2. Runs up to four counts at a
+# time.
 set -euo pipefail
 build=${1:-build/release}
 [ $# -gt 0 ] && shift
@@ -15,7 +16,7 @@ configurations=("$@")
 if [ ${#configurations[@]} -eq 0 ]; then
   configurations=(four-plain-taps eight-taps-static eight-taps-modulated eight-taps-module
                   module-legacy-spring module-legacy-plate module-refined-spring module-refined-plate
-                  full full-sse2)
+                  full full-sse2 full-avx)
 fi
 blocks=(32 256 4096)
 seconds=0.5
@@ -24,7 +25,10 @@ trap 'rm -rf "$work"' EXIT
 
 count() {  # configuration block -> instructions per sample
   local name=$1 block=$2 extra=()
-  if [ "$name" = full-sse2 ]; then name=full; extra=(--sse2); fi
+  case "$name" in
+    full-sse2) name=full; extra=(--sse2) ;;
+    full-avx) name=full; extra=(--avx) ;;
+  esac
   local out="$work/$1-$2"
   valgrind --tool=callgrind --toggle-collect='*measuredBlocks*' --callgrind-out-file="$out.cg" \
     "$program" "$name" "$block" "$seconds" "${extra[@]}" >"$out.txt" 2>/dev/null

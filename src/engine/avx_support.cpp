@@ -17,3 +17,20 @@ bool avxUsable()
     __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
     return (low & 0x6u) == 0x6u;  // the system saves both the SSE and the AVX register state
 }
+
+bool avx2Usable()
+{
+    unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (!avxUsable() || !__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx))
+        return false;
+    return (ebx & (1u << 5)) != 0;
+}
+
+FrameLoopBuild usableFrameLoop(FrameLoopBuild widest)
+{
+    if (widest == FrameLoopBuild::kAvx2 && avx2Usable())
+        return FrameLoopBuild::kAvx2;
+    if (widest != FrameLoopBuild::kSse2 && avxUsable())
+        return FrameLoopBuild::kAvx;
+    return FrameLoopBuild::kSse2;
+}

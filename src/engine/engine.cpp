@@ -21,12 +21,16 @@ Engine::Engine(EngineParams& engineParams, EngineHost& engineHost, uint32_t mask
     // Cutoffs glide up from 0.5 Hz; every other smoothed value from 0 towards the first preset.
     std::fill(std::begin(state.cutoffNow), std::end(state.cutoffNow), 0.5f);
     state.lfo.reset(0.0f);
-    chooseTapChain(true);
+    chooseTapChain(FrameLoopBuild::kAvx2);
 }
 
-void Engine::chooseTapChain(bool allowAvx)
+void Engine::chooseTapChain(FrameLoopBuild widest)
 {
-    tapChain = allowAvx && avxUsable() ? runTapChainAvx : runTapChain;
+    switch (usableFrameLoop(widest)) {
+    case FrameLoopBuild::kAvx2: tapChain = runTapChainAvx2; break;
+    case FrameLoopBuild::kAvx: tapChain = runTapChainAvx; break;
+    case FrameLoopBuild::kSse2: tapChain = runTapChain; break;
+    }
 }
 
 Engine::~Engine()

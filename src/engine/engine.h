@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "audio_state.h"
+#include "avx_support.h"
 #include "block_gate.h"
 #include "block_targets.h"
 #include "engine_buffers.h"
@@ -45,8 +46,9 @@ public:
     void setupReverb();
     void setReverbDamping();
 
-    // The frame loop built for AVX where the processor runs it (the default), else the SSE2 one.
-    void chooseTapChain(bool allowAvx);
+    // The widest build of the frame loop up to widest that the processor runs (the default: the
+    // widest of all).
+    void chooseTapChain(FrameLoopBuild widest);
 
     bool isReady() const;
     bool isSampleRateOk() const;

@@ -100,7 +100,9 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
     const Vec4 inside = min(max(position, Vec4::zero()), Vec4::splat(static_cast<float>(kLfoSineTableSize - 1)));
     alignas(16) int32_t index[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_cvttps_epi32(inside.v));
-    return Vec4::of(sineTable[index[0]], sineTable[index[1]], 0.0f, 0.0f);
+    // Never negative: through uint32_t the index needs no sign extension.
+    return Vec4::of(sineTable[static_cast<uint32_t>(index[0])], sineTable[static_cast<uint32_t>(index[1])], 0.0f,
+                    0.0f);
 }
 
 // Each lane held to -1..+1.
@@ -157,13 +159,31 @@ inline bool Lfo::step(int32_t code, float phaseStep, const float* sineTable)
     return running;
 }
 
+// The waves without held values run on the phases and outputs as locals, kept in registers from
+// frame to frame; step() does the same for one frame.
 template <int32_t wave>
 inline void Lfo::runWave(float phaseStep, const float* sineTable, int32_t count, float* out1, float* out2)
 {
-    for (int32_t i = 0; i < count; ++i) {
-        step(wave, phaseStep, sineTable);
-        out1[i] = output1;
-        out2[i] = output2;
+    if constexpr (wave == kWaveRandom || wave == kWaveOff) {
+        for (int32_t i = 0; i < count; ++i) {
+            step(wave, phaseStep, sineTable);
+            out1[i] = output1;
+            out2[i] = output2;
+        }
+    } else {
+        if (count <= 0)
+            return;
+        Vec4 phase = Vec4::load(phases);
+        alignas(16) float outputs[4];
+        for (int32_t i = 0; i < count; ++i) {
+            lfo_detail::limitUnit(rawOutputs(wave, phase, sineTable)).store(outputs);
+            out1[i] = outputs[0];
+            out2[i] = outputs[1];
+            phase = lfo_detail::advance(phase, phaseStep);
+        }
+        phase.store(phases);
+        output1 = outputs[0];
+        output2 = outputs[1];
     }
 }
 

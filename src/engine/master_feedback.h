@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "feedback_module_params.h"
 #include "vec4.h"
 
 constexpr float kFeedbackLimit = 16.0f;
@@ -57,20 +58,29 @@ inline float tableAt(const float* table, float position)
     return table[static_cast<uint32_t>(_mm_cvttss_si32(_mm_set_ss(position)))];
 }
 
-// Sub-steps 1-4 update the band state, sub-step 5 does not; the outputs are weighted
-// 1/16, 1/16, 1/8, 1/4, 1/2 (a running average).
-[[gnu::always_inline]] inline Vec4 runSvf(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4 x, float f)
+// The state-variable filter's damping scale at f, lane by lane: min(2 / f - f / 2, 2)^2 / 4. It
+// depends on the control alone, so a loop over frames works it out four frames at a time.
+inline Vec4 svfDampingScale(Vec4 f)
 {
-    const float d = _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(2.0f / f - 0.5f * f), _mm_set_ss(2.0f)));
-    const Vec4 damping = Vec4::load(m.filterQ) * Vec4::splat(d * d * 0.25f);
+    const Vec4 d = min(Vec4::splat(2.0f) / f - Vec4::splat(0.5f) * f, Vec4::splat(2.0f));
+    return d * d * Vec4::splat(0.25f);
+}
+
+// Sub-steps 1-4 update the band state, sub-step 5 does not; the outputs are weighted
+// 1/16, 1/16, 1/8, 1/4, 1/2 (a running average). which: the SvfOutput averaged; scale:
+// svfDampingScale at f.
+template <int32_t which>
+[[gnu::always_inline]] inline Vec4 runSvf(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4 x, float f,
+                                          float scale)
+{
+    const Vec4 damping = Vec4::load(m.filterQ) * Vec4::splat(scale);
     const Vec4 F = Vec4::splat(f);
     const Vec4 sixth = Vec4::splat(1.0f / 6.0f);
     const Vec4 limit = Vec4::splat(kSvfBandLimit);
     Vec4 low = Vec4::load(s.svfLow);
     Vec4 band = Vec4::load(s.svfBand);
     Vec4 high = Vec4::load(s.svfHigh);
-    const int which = m.svfOutput;
-    const auto named = [&] { return which == 0 ? low : (which == 1 ? band : high); };
+    const auto named = [&] { return which == kSvfLow ? low : (which == kSvfBand ? band : high); };
     Vec4 average = Vec4::zero();
     const Vec4 half = Vec4::splat(0.5f);
     // band' = band + F high - band^3 / 6 with high = x - damping band - low', expanded so that each
@@ -145,10 +155,27 @@ inline float tableAt(const float* table, float position)
     return 0.0f;
 }
 
-// One sample of the module's signal: source (L, R, L, R) and the sample's control. The result is
-// what goes into every tap's lanes.
-[[gnu::always_inline]] inline Vec4 runMasterFeedback(MasterFeedbackState& s, const MasterFeedbackSettings& m,
-                                                     Vec4 source, float control)
+// What the module's signal runs through, as its settings choose it: a loop over frames picks it
+// once, so that no frame asks again.
+enum class ModuleFilterPath { kNone, kSvfLow, kSvfBand, kSvfHigh, kBiquad };
+
+inline ModuleFilterPath moduleFilterPath(const MasterFeedbackSettings& m)
+{
+    if (m.filterType >= 3)
+        return ModuleFilterPath::kBiquad;
+    if (m.filterType < 0)
+        return ModuleFilterPath::kNone;
+    return m.svfOutput == kSvfLow ? ModuleFilterPath::kSvfLow
+           : m.svfOutput == kSvfBand ? ModuleFilterPath::kSvfBand
+                                     : ModuleFilterPath::kSvfHigh;
+}
+
+// One sample of the module's signal through path (moduleFilterPath of m): source (L, R, L, R), the
+// sample's control and, for the state-variable paths, svfDampingScale of it. The result is what
+// goes into every tap's lanes.
+template <ModuleFilterPath path>
+[[gnu::always_inline]] inline Vec4 runMasterFeedbackOn(MasterFeedbackState& s, const MasterFeedbackSettings& m,
+                                                       Vec4 source, float control, float dampingScale)
 {
     using namespace master_feedback_detail;
     const Vec4 gained = Vec4::load(m.gains) * source;
@@ -157,9 +184,13 @@ inline float tableAt(const float* table, float position)
     const __m128 pairs = _mm_add_ps(p.v, _mm_shuffle_ps(p.v, p.v, _MM_SHUFFLE(2, 3, 0, 1)));
     Vec4 signal{_mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(2, 0, 2, 0))};
 
-    if (m.filterType >= 0 && m.filterType <= 2)
-        signal = runSvf(s, m, signal, control);
-    else if (m.filterType >= 3)
+    if constexpr (path == ModuleFilterPath::kSvfLow)
+        signal = runSvf<kSvfLow>(s, m, signal, control, dampingScale);
+    else if constexpr (path == ModuleFilterPath::kSvfBand)
+        signal = runSvf<kSvfBand>(s, m, signal, control, dampingScale);
+    else if constexpr (path == ModuleFilterPath::kSvfHigh)
+        signal = runSvf<kSvfHigh>(s, m, signal, control, dampingScale);
+    else if constexpr (path == ModuleFilterPath::kBiquad)
         signal = runBiquad(s, m, signal, control);
 
     const Vec4 limit = Vec4::splat(kFeedbackLimit);
@@ -169,4 +200,30 @@ inline float tableAt(const float* table, float position)
         signal = d * signal / (d + abs(signal));
     }
     return signal;
+}
+
+// The same with the path chosen per call; always_inline, so that a loop that took path once
+// for many frames branches once per frame on it and no more.
+[[gnu::always_inline]] inline Vec4 runMasterFeedback(ModuleFilterPath path, MasterFeedbackState& s,
+                                                     const MasterFeedbackSettings& m, Vec4 source, float control,
+                                                     float dampingScale)
+{
+    using enum ModuleFilterPath;
+    switch (path) {
+    case kSvfLow: return runMasterFeedbackOn<kSvfLow>(s, m, source, control, dampingScale);
+    case kSvfBand: return runMasterFeedbackOn<kSvfBand>(s, m, source, control, dampingScale);
+    case kSvfHigh: return runMasterFeedbackOn<kSvfHigh>(s, m, source, control, dampingScale);
+    case kBiquad: return runMasterFeedbackOn<kBiquad>(s, m, source, control, dampingScale);
+    case kNone: break;
+    }
+    return runMasterFeedbackOn<kNone>(s, m, source, control, dampingScale);
+}
+
+// The same with the path and the damping scale worked out for the sample.
+inline Vec4 runMasterFeedback(MasterFeedbackState& s, const MasterFeedbackSettings& m, Vec4 source, float control)
+{
+    const ModuleFilterPath path = moduleFilterPath(m);
+    const bool svf = path != ModuleFilterPath::kNone && path != ModuleFilterPath::kBiquad;
+    const float scale = svf ? master_feedback_detail::svfDampingScale(Vec4::splat(control)).lane0() : 0.0f;
+    return runMasterFeedback(path, s, m, source, control, scale);
 }

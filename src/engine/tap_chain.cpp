@@ -60,14 +60,31 @@ inline size_t offsetOf(int32_t index)
     return static_cast<uint32_t>(index);
 }
 
-// Lane k of the frame that tap base + k reads, for four taps of one line.
+// Lane k of the frame that tap base + k reads, for four taps of one line. (As gathers, built with
+// AVX2, these four reads per frame made the loop slower on the processors measured.)
 inline Vec4 readLanes(const float* line, const int32_t* readIndex)
 {
     const auto at = [&](int k) { return line[offsetOf(readIndex[k]) * 4 + static_cast<size_t>(k)]; };
     return Vec4::of(at(0), at(1), at(2), at(3));
 }
 
-// table[trunc(position)] for each lane; positions are already inside the table.
+// table[trunc(position)] for each lane; positions are already inside the table. Built with AVX2
+// a lookup is one gather instead of a load and an insert per lane (every table index fits an
+// int32_t).
+#if defined(ZEQ_TAP_CHAIN_AVX2)
+
+inline Vec4 lookup(const float* table, Vec4 position)
+{
+    return {_mm_i32gather_ps(table, _mm_cvttps_epi32(position.v), 4)};
+}
+
+inline Vec8 lookup(const float* table, Vec8 position)
+{
+    return {_mm256_i32gather_ps(table, _mm256_cvttps_epi32(position.v), 4)};
+}
+
+#else
+
 inline Vec4 lookup(const float* table, Vec4 position)
 {
     alignas(16) int32_t index[4];
@@ -85,6 +102,8 @@ inline Vec8 lookup(const float* table, Vec8 position)
                            table[offsetOf(index[3])], table[offsetOf(index[4])], table[offsetOf(index[5])],
                            table[offsetOf(index[6])], table[offsetOf(index[7])])};
 }
+#endif
+
 #endif
 
 // Every read position one frame on, from lineLength back to 0.
@@ -308,13 +327,26 @@ template <TapRoutine routine, class V>
     }
 }
 
-// The MultiTap sum of one channel in every lane: each tap's PRE or POST signal, as routed.
+// The MultiTap sum of one channel by lanes: each tap's PRE or POST signal, as routed, taps 1-4
+// plus taps 5-8.
 inline Vec4 sumPreAndPost(const float* pre, const float* post, const BlockTargets& t)
 {
     const Vec4 lower = Vec4::load(pre) * Vec4::load(t.sumFromPre) + Vec4::load(post) * Vec4::load(t.sumFromPost);
     const Vec4 upper =
         Vec4::load(pre + 4) * Vec4::load(t.sumFromPre + 4) + Vec4::load(post + 4) * Vec4::load(t.sumFromPost + 4);
-    return Vec4::splat(sumLanes(lower + upper));
+    return lower + upper;
+}
+
+// The MultiTap sums of both channels as (left, right, left, right), each formed as sumLanes forms
+// it: (x0 + x2) + (x1 + x3).
+inline Vec4 multiTapSums(const AudioState& s, const BlockTargets& t)
+{
+    const Vec4 left = sumPreAndPost(s.preFeedbackLeft, s.postFeedbackLeft, t);
+    const Vec4 right = sumPreAndPost(s.preFeedbackRight, s.postFeedbackRight, t);
+    const __m128 pairs = _mm_add_ps(_mm_shuffle_ps(left.v, right.v, _MM_SHUFFLE(1, 0, 1, 0)),
+                                    _mm_shuffle_ps(left.v, right.v, _MM_SHUFFLE(3, 2, 3, 2)));
+    return {_mm_add_ps(_mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(2, 0, 2, 0)),
+                       _mm_shuffle_ps(pairs, pairs, _MM_SHUFFLE(3, 1, 3, 1)))};
 }
 
 // What four taps (from base) feed back into their own lanes: PRE, POST or nothing, as routed.
@@ -381,7 +413,8 @@ struct ChunkFrames {
     float wet[kChunkFrames];
     float dry[kChunkFrames];
     float amount[kChunkFrames];        // reverb amount
-    float moduleControl[kChunkFrames];  // masterFeedbackControl
+    alignas(16) float moduleControl[kChunkFrames];  // masterFeedbackControl
+    alignas(16) float moduleDamping[kChunkFrames] = {};  // its svfDampingScale while a state-variable filter runs
     float envelope[kChunkFrames];       // the follower's output, 0 while the LFO is off
     float lfo1[kChunkFrames];           // the LFO's outputs
     float lfo2[kChunkFrames];
@@ -542,6 +575,15 @@ void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& r
             chunk.moduleControl[i] =
                 masterFeedbackControl(control, settings, masterTables, chunk.lfo1[i], chunk.envelope[i]);
         Vec4::load(control.cutoffSmoothed).store(s.masterFeedback.cutoffSmoothed);
+        const ModuleFilterPath path = moduleFilterPath(settings);
+        if (path != ModuleFilterPath::kNone && path != ModuleFilterPath::kBiquad) {
+            using master_feedback_detail::svfDampingScale;
+            int32_t i = 0;
+            for (; i + 4 <= count; i += 4)
+                svfDampingScale(Vec4::load(chunk.moduleControl + i)).store(chunk.moduleDamping + i);
+            for (; i < count; ++i)
+                chunk.moduleDamping[i] = svfDampingScale(Vec4::splat(chunk.moduleControl[i])).lane0();
+        }
     }
     if constexpr (!fixedFilters) {
         for (int base = 0; base < taps; base += lanes) {
@@ -573,7 +615,9 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     const bool feedbackActive = t.feedbackActive;
     const bool reverbActive = t.reverbActive;
     const int selected = t.feedbackSourceTap;
-    const float fromTap = t.masterFromSelectedTap;
+    const Vec4 fromTap = Vec4::splat(t.masterFromSelectedTap);
+    const Vec4 fromSums = Vec4::splat(1.0f - t.masterFromSelectedTap);
+    const ModuleFilterPath modulePath = moduleFilterPath(t.masterFeedback);
     const int32_t fadeHold = s.fadeHold;
     int32_t fadeCounter = s.fadeCounter;
     int32_t writeIndex = s.writeIndex;
@@ -615,13 +659,11 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         // The master module into every tap's lanes. Its MultiTap sums use the PRE and POST
         // signals the previous sample left.
         if (feedbackActive) {
-            const Vec4 sumLeft = sumPreAndPost(s.preFeedbackLeft, s.postFeedbackLeft, t);
-            const Vec4 sumRight = sumPreAndPost(s.preFeedbackRight, s.postFeedbackRight, t);
-            const float sourceLeft = fromTap * selectedLeft + (1.0f - fromTap) * sumLeft.lane0();
-            const float sourceRight = fromTap * selectedRight + (1.0f - fromTap) * sumRight.lane0();
-            const Vec4 result = runMasterFeedback(s.masterFeedback, t.masterFeedback,
-                                                  Vec4::of(sourceLeft, sourceRight, sourceLeft, sourceRight),
-                                                  chunk.moduleControl[i]);
+            const Vec4 selectedRead = Vec4::of(selectedLeft, selectedRight, selectedLeft, selectedRight);
+            const Vec4 source = fromTap * selectedRead + fromSums * multiTapSums(s, t);
+            const Vec4 result =
+                runMasterFeedback(modulePath, s.masterFeedback, t.masterFeedback, source, chunk.moduleControl[i],
+                                  chunk.moduleDamping[i]);
             alignas(16) float module[4];
             result.store(module);
             lowerLeft = lowerLeft + Vec4::splat(module[0]);
@@ -801,7 +843,9 @@ void runRoutine(TapChainBlock& b)
 
 }  // namespace
 
-#if defined(ZEQ_TAP_CHAIN_AVX)
+#if defined(ZEQ_TAP_CHAIN_AVX2)
+void runTapChainAvx2(TapRoutine routine, TapChainBlock& block)
+#elif defined(ZEQ_TAP_CHAIN_AVX)
 void runTapChainAvx(TapRoutine routine, TapChainBlock& block)
 #else
 void runTapChain(TapRoutine routine, TapChainBlock& block)

@@ -36,6 +36,9 @@ void runTapChain(TapRoutine routine, TapChainBlock& block);
 // The same loop built for processors with AVX (same results bit for bit: the same operations in
 // the same order, without fused multiply-adds); only where avxUsable().
 void runTapChainAvx(TapRoutine routine, TapChainBlock& block);
+// The AVX build once more with AVX2, whose gathers take the table lookups; same results bit for
+// bit again; only where avx2Usable().
+void runTapChainAvx2(TapRoutine routine, TapChainBlock& block);
 
 // The input samples as the processed path takes them, lane by lane: NaN and infinities become 0,
 // and finite values are held to +-256 (+48 dBFS), beyond any real signal, so that nothing

@@ -107,22 +107,28 @@ void PrintTo(const ChainCase& c, std::ostream* os)
 
 class AvxTapChain : public ::testing::TestWithParam<ChainCase> {};
 
-// The AVX build of the frame loop must sound exactly like the SSE2 one: a listener switching
-// machines hears no difference, and the tests run on either.
+// The AVX and AVX2 builds of the frame loop must sound exactly like the SSE2 one: a listener
+// switching machines hears no difference, and the tests run on any of them.
 TEST_P(AvxTapChain, GivesTheSameBitsAsTheSse2Loop)
 {
-    if (!avxUsable())
-        GTEST_SKIP() << "this processor has no AVX";
     EngineRig plain;
-    EngineRig wide;
-    plain.engine->chooseTapChain(false);
+    plain.engine->chooseTapChain(FrameLoopBuild::kSse2);
     configure(plain, GetParam());
-    configure(wide, GetParam());
-
     const StereoBuffer expected = play(plain);
-    const StereoBuffer actual = play(wide);
-    EXPECT_TRUE(sameBits(expected.left, actual.left));
-    EXPECT_TRUE(sameBits(expected.right, actual.right));
+    bool compared = false;
+    for (const FrameLoopBuild build : {FrameLoopBuild::kAvx, FrameLoopBuild::kAvx2}) {
+        if (usableFrameLoop(build) != build)
+            continue;
+        EngineRig wide;
+        wide.engine->chooseTapChain(build);
+        configure(wide, GetParam());
+        const StereoBuffer actual = play(wide);
+        EXPECT_TRUE(sameBits(expected.left, actual.left)) << "frame loop build " << static_cast<int>(build);
+        EXPECT_TRUE(sameBits(expected.right, actual.right)) << "frame loop build " << static_cast<int>(build);
+        compared = true;
+    }
+    if (!compared)
+        GTEST_SKIP() << "this processor has no AVX";
 }
 
 INSTANTIATE_TEST_SUITE_P(

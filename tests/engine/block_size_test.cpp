@@ -96,10 +96,10 @@ void append(StereoBuffer& to, const StereoBuffer& more)
 
 // From construction, while every glide settles; then a cutoff moves alone, then gains move, each
 // settling again.
-StereoBuffer play(const BlockCase& c, int32_t blockSize, bool allowAvx)
+StereoBuffer play(const BlockCase& c, int32_t blockSize, FrameLoopBuild build)
 {
     EngineRig rig;
-    rig.engine->chooseTapChain(allowAvx);
+    rig.engine->chooseTapChain(build);
     configure(rig, c);
     const StereoBuffer input = noise();
     StereoBuffer out = rig.process(input, blockSize);
@@ -129,14 +129,14 @@ class BlockSize : public ::testing::TestWithParam<BlockCase> {};
 
 TEST_P(BlockSize, LeavesEveryBitOfTheOutput)
 {
-    for (const bool allowAvx : {false, true}) {
-        if (allowAvx && !avxUsable())
+    for (const FrameLoopBuild build : {FrameLoopBuild::kSse2, FrameLoopBuild::kAvx, FrameLoopBuild::kAvx2}) {
+        if (usableFrameLoop(build) != build)
             continue;
-        const StereoBuffer reference = play(GetParam(), 256, allowAvx);
+        const StereoBuffer reference = play(GetParam(), 256, build);
         for (const int32_t blockSize : {2, 64, 2048}) {
-            const StereoBuffer actual = play(GetParam(), blockSize, allowAvx);
+            const StereoBuffer actual = play(GetParam(), blockSize, build);
             EXPECT_TRUE(sameBits(reference.left, actual.left) && sameBits(reference.right, actual.right))
-                << "blocks of " << blockSize << (allowAvx ? ", AVX loop" : ", SSE2 loop");
+                << "blocks of " << blockSize << ", frame loop build " << static_cast<int>(build);
         }
     }
 }

@@ -1,4 +1,5 @@
-# Fails unless the AVX object of the frame loop defines exactly one external symbol, its entry.
+# Fails unless an AVX or AVX2 object of the frame loop defines exactly one external symbol, its
+# entry.
 # Anything else it defines (an inline function left out of line, say) is AVX code the linker may
 # pick for callers on processors without AVX. The 32-bit x86 position thunks are plain integer
 # code and the exception personality reference is data; both may be shared.
