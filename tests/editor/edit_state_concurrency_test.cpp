@@ -11,12 +11,12 @@
 
 namespace {
 
-// Each window allocates its whole picture, which the race checker watches byte by byte.
-constexpr int kRounds = 50;
-
 class EditStateConcurrency : public EditorThreadsFixture {
 protected:
     EditStateConcurrency() : EditorThreadsFixture(0) {}
+
+    // Each window allocates its whole picture, which the race checker watches byte by byte.
+    static constexpr int kRounds = repeated(50, 6);
 };
 
 TEST_F(EditStateConcurrency, ThePolledParameterIsAlwaysOneAnEditCouldHaveOpened)

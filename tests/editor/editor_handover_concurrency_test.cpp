@@ -32,6 +32,10 @@ protected:
     }
     ~EditorHandoverConcurrency() override { editor().setUpdateApplier(nullptr); }
 
+    static constexpr int kWindowRounds = repeated(30, 6);
+    // Every tenth a chunk, every tenth a rename, parameters between.
+    static constexpr int kHostSteps = repeated(60, 20);
+
     void setProgramName(std::string name) { dispatch(effSetProgramName, 0, name.data()); }
     std::vector<std::byte> savedChunk()
     {
@@ -62,7 +66,7 @@ TEST_F(EditorHandoverConcurrency, MidiChunksAndParametersWhileTheWindowOpensIdle
     });
     std::thread host([&] {
         uint32_t seed = 11;
-        for (int k = 0; k < 60; ++k) {
+        for (int k = 0; k < kHostSteps; ++k) {
             seed = seed * 1664525u + 1013904223u;
             if (k % 10 == 0)
                 loadChunk(chunk);
@@ -75,7 +79,7 @@ TEST_F(EditorHandoverConcurrency, MidiChunksAndParametersWhileTheWindowOpensIdle
     });
 
     int opened = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < kWindowRounds; ++round) {
         if (!openWindow())
             continue;
         ++opened;
@@ -88,7 +92,7 @@ TEST_F(EditorHandoverConcurrency, MidiChunksAndParametersWhileTheWindowOpensIdle
     ASSERT_TRUE(openWindow());
     stopCallers();
 
-    EXPECT_EQ(opened, 30);
+    EXPECT_EQ(opened, kWindowRounds);
     EXPECT_GT(controllerMessages.load(), 0);
     idle();
     for (const int32_t tag : kDriven)
@@ -119,7 +123,7 @@ TEST_F(EditorHandoverConcurrency, TheAudioThreadNotifiesWhileTheGuiThreadIsHeldI
     editor().setUpdateApplier(&stalled);
     std::thread([&] { effect->setParameter(kGainFB, 0.5f); }).join();  // marked for the idle below
 
-    constexpr int kMessages = 2000;
+    constexpr int kMessages = repeated(2000, 200);
     std::thread audio([&] {
         while (!stalled.held.load(std::memory_order_acquire))
             std::this_thread::yield();

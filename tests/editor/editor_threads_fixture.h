@@ -25,6 +25,18 @@
 
 class EditorThreadsFixture : public ::testing::Test {
 protected:
+    // How often a stress repeats its rounds. ThreadSanitizer finds a race from one pass through
+    // the racing calls and checks every access on the way, so more rounds of the same calls only
+    // cost it time; the other builds repeat them in full, for a close to meet a call in flight.
+    static constexpr int repeated([[maybe_unused]] int times, [[maybe_unused]] int underRaceChecker)
+    {
+#if defined(__SANITIZE_THREAD__)
+        return underRaceChecker;
+#else
+        return times;
+#endif
+    }
+
     explicit EditorThreadsFixture(uint32_t startTick);
     // Stops and joins the other callers first, also when a failed assertion left early.
     ~EditorThreadsFixture() override;

@@ -23,6 +23,9 @@ protected:
         mapController(kPadController, kTapPad);
         mapController(kGainController, kGainFB);
     }
+
+    // Even and odd rounds differ: an even one closes with an edit open.
+    static constexpr int kRounds = repeated(12, 4);
 };
 
 TEST_F(ParameterSyncConcurrency, TheEditedParameterIsAskedForWhileTheWindowOpensEditsAndCloses)
@@ -45,7 +48,7 @@ TEST_F(ParameterSyncConcurrency, TheEditedParameterIsAskedForWhileTheWindowOpens
     });
 
     int opened = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         if (!openWindow())
             continue;
         ++opened;
@@ -61,7 +64,7 @@ TEST_F(ParameterSyncConcurrency, TheEditedParameterIsAskedForWhileTheWindowOpens
     }
     stopCallers();
 
-    EXPECT_EQ(opened, 12);
+    EXPECT_EQ(opened, kRounds);
     EXPECT_FALSE(strangeAnswer.load());
 }
 
