@@ -31,20 +31,24 @@ public:
     bool takeMidiEvent() { return midiEvent.exchange(false, std::memory_order_acq_rel); }
     // GUI thread: the oldest pad event not yet taken, if any.
     bool takeTapPad(float& value, uint32_t& tick);
-    // GUI thread: every pad event not yet taken, oldest first, to apply(value, tick).
+    // GUI thread: the pad events not yet taken, oldest first, to apply(value, tick), at most one
+    // ringful. Applying an event takes longer than sending one, so events that keep coming while
+    // the ring is emptied wait for the next call instead of holding the GUI thread here for ever.
     template <class Apply>
     void takeTapPads(Apply&& apply)
     {
         float value = 0.0f;
         uint32_t tick = 0;
-        while (takeTapPad(value, tick))
+        for (uint32_t taken = 0; taken < kSlots && takeTapPad(value, tick); ++taken)
             apply(value, tick);
     }
+
+    // How many pad events wait at most.
+    static constexpr uint32_t kSlots = 32;
 
 private:
     void deferTapPad(float value, uint32_t tick);
 
-    static constexpr uint32_t kSlots = 32;
     struct Slot {
         // Which lap of the ring the slot is ready for: pos when free to write, pos + 1 when written.
         std::atomic<uint32_t> turn{0};

@@ -8,92 +8,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "editor/product_editor.h"
-#include "fake_clock.h"
-#include "gui/core/platform_factory.h"
-#include "gui/platform/headless/headless_platform_factory.h"
+#include "editor_threads_fixture.h"
 #include "model/param_tag.h"
-#include "model/product_registry_key.h"
-#include "platform/services.h"
-#include "platform/sleeper.h"
-#include "plugin/product_effect.h"
 #include "recording_update_applier.h"
-#include "test_registry.h"
 #include "vst/opcodes.h"
-#include "vst/vst_events.h"
 
 namespace {
-
-// A host that keeps no lock of its own, so that nothing it does orders the plug-in's threads.
-intptr_t VSTCALLBACK lockFreeHost(AEffect*, int32_t opcode, int32_t, intptr_t, void*, float)
-{
-    return opcode == audioMasterVersion ? 2400 : 0;
-}
-
-class CountingSleeper final : public platform::Sleeper {
-public:
-    void sleepMs(uint32_t) override { pauses.fetch_add(1, std::memory_order_relaxed); }
-    std::atomic<int> pauses{0};
-};
 
 // The parameters the controllers 1..6 drive.
 constexpr std::array<int32_t, 6> kDriven = {kOutputMix, kGainFB, kFreqMod, kInputGain, kGainTap0, kCurrentTempo};
 
-// One controller message in the host's record layout.
-struct ControllerEvent {
-    VstMidiEvent midi{};
-    struct {
-        int32_t numEvents = 1;
-        intptr_t reserved = 0;
-        VstEvent* events[2] = {};
-    } record;
-
-    VstEvents* set(uint8_t controller, uint8_t value)
-    {
-        midi = VstMidiEvent{};
-        midi.type = kVstMidiType;
-        midi.byteSize = sizeof(VstMidiEvent);
-        midi.midiData[0] = static_cast<char>(0xB0);
-        midi.midiData[1] = static_cast<char>(controller);
-        midi.midiData[2] = static_cast<char>(value);
-        record.events[0] = reinterpret_cast<VstEvent*>(&midi);
-        return reinterpret_cast<VstEvents*>(&record);
-    }
-};
-
-class EditorHandoverConcurrency : public ::testing::Test {
+class EditorHandoverConcurrency : public EditorThreadsFixture {
 protected:
-    EditorHandoverConcurrency()
+    EditorHandoverConcurrency() : EditorThreadsFixture(7000)
     {
-        setPlatformFactory(&windows);
-        effect = std::make_unique<ZeqNimbar>(lockFreeHost);
         editor().setUpdateApplier(&shown);
         for (size_t i = 0; i < kDriven.size(); ++i)
-            std::atomic_ref<uint8_t>(effect->getMidiMap()[i + 1]).store(static_cast<uint8_t>(kDriven[i]));
+            mapController(static_cast<uint8_t>(i + 1), kDriven[i]);
     }
-    ~EditorHandoverConcurrency() override
-    {
-        effect.reset();
-        setPlatformFactory(nullptr);
-    }
+    ~EditorHandoverConcurrency() override { editor().setUpdateApplier(nullptr); }
 
-    ZeqNimbarEditor& editor() { return *static_cast<ZeqNimbarEditor*>(effect->getEditor()); }
-    intptr_t dispatch(int32_t opcode, intptr_t value = 0, void* ptr = nullptr)
-    {
-        return effect->dispatcher(opcode, 0, value, ptr, 0.0f);
-    }
-    bool openWindow() { return dispatch(effEditOpen, 0, &hostWindow) == 1; }
-    void idle() { dispatch(effEditIdle); }
-    void closeWindow() { dispatch(effEditClose); }
-    void sendController(ControllerEvent& event, uint8_t controller, uint8_t value)
-    {
-        dispatch(effProcessEvents, 0, event.set(controller, value));
-    }
+    static constexpr int kWindowRounds = repeated(30, 6);
+    // Every tenth a chunk, every tenth a rename, parameters between.
+    static constexpr int kHostSteps = repeated(60, 20);
+
     void setProgramName(std::string name) { dispatch(effSetProgramName, 0, name.data()); }
     std::vector<std::byte> savedChunk()
     {
@@ -107,36 +49,24 @@ protected:
         dispatch(effSetChunk, static_cast<intptr_t>(chunk.size()), chunk.data());
     }
 
-    TestRegistry settings{kProductRegistryKey};
-    FakeClock clock{7000};
-    CountingSleeper sleeper;
-    platform::ScopedServices services{{&settings.registry(), &clock, &sleeper, nullptr, nullptr, nullptr}};
-    HeadlessPlatformFactory windows;
-    int hostWindow = 0;
     RecordingUpdateApplier shown;
-    std::unique_ptr<ZeqNimbar> effect;
 };
 
 TEST_F(EditorHandoverConcurrency, MidiChunksAndParametersWhileTheWindowOpensIdlesAndCloses)
 {
     const std::vector<std::byte> chunk = savedChunk();
     ASSERT_FALSE(chunk.empty());
-    std::atomic<bool> done{false};
     std::atomic<int64_t> controllerMessages{0};
 
-    std::thread audio([&] {
-        ControllerEvent event;
-        uint32_t seed = 3;
-        while (!done.load(std::memory_order_acquire)) {
-            seed = seed * 1664525u + 1013904223u;
-            sendController(event, static_cast<uint8_t>(1 + (seed >> 8) % kDriven.size()),
-                           static_cast<uint8_t>((seed >> 16) % 128));
-            controllerMessages.fetch_add(1, std::memory_order_relaxed);
-        }
+    callAlongside([&, message = ControllerMessage{}, seed = uint32_t{3}](uint32_t) mutable {
+        seed = seed * 1664525u + 1013904223u;
+        sendController(message, static_cast<uint8_t>(1 + (seed >> 8) % kDriven.size()),
+                       static_cast<uint8_t>((seed >> 16) % 128));
+        controllerMessages.fetch_add(1, std::memory_order_relaxed);
     });
     std::thread host([&] {
         uint32_t seed = 11;
-        for (int k = 0; k < 60; ++k) {
+        for (int k = 0; k < kHostSteps; ++k) {
             seed = seed * 1664525u + 1013904223u;
             if (k % 10 == 0)
                 loadChunk(chunk);
@@ -149,7 +79,7 @@ TEST_F(EditorHandoverConcurrency, MidiChunksAndParametersWhileTheWindowOpensIdle
     });
 
     int opened = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < kWindowRounds; ++round) {
         if (!openWindow())
             continue;
         ++opened;
@@ -160,10 +90,9 @@ TEST_F(EditorHandoverConcurrency, MidiChunksAndParametersWhileTheWindowOpensIdle
     }
     host.join();
     ASSERT_TRUE(openWindow());
-    done.store(true, std::memory_order_release);
-    audio.join();
+    stopCallers();
 
-    EXPECT_EQ(opened, 30);
+    EXPECT_EQ(opened, kWindowRounds);
     EXPECT_GT(controllerMessages.load(), 0);
     idle();
     for (const int32_t tag : kDriven)
@@ -194,13 +123,13 @@ TEST_F(EditorHandoverConcurrency, TheAudioThreadNotifiesWhileTheGuiThreadIsHeldI
     editor().setUpdateApplier(&stalled);
     std::thread([&] { effect->setParameter(kGainFB, 0.5f); }).join();  // marked for the idle below
 
-    constexpr int kMessages = 2000;
+    constexpr int kMessages = repeated(2000, 200);
     std::thread audio([&] {
         while (!stalled.held.load(std::memory_order_acquire))
             std::this_thread::yield();
-        ControllerEvent event;
+        ControllerMessage message;
         for (int k = 0; k < kMessages; ++k)
-            sendController(event, static_cast<uint8_t>(1 + k % kDriven.size()), static_cast<uint8_t>(k % 128));
+            sendController(message, static_cast<uint8_t>(1 + k % kDriven.size()), static_cast<uint8_t>(k % 128));
         stalled.released.store(true, std::memory_order_release);
     });
     idle();  // held here until the audio thread has sent every message

@@ -1,6 +1,6 @@
 // Pad events from other threads wait for the idle in the order they came, with their ticks; a
-// full ring drops the newest rather than making the audio thread wait, and opening a window
-// starts it empty.
+// full ring drops the newest rather than making the audio thread wait, one idle never takes more
+// than a ringful, and opening a window starts it empty.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,6 +49,36 @@ TEST(ParameterHandover, AFullRingKeepsTheOldestAndDropsTheRest)
     // Room again once taken.
     handover.defer(kTapPad, 0.0f, 500, marks);
     EXPECT_EQ(takeAll(handover), (std::vector<std::pair<float, uint32_t>>{{0.0f, 500}}));
+}
+
+TEST(ParameterHandover, PadEventsSentWhileATakeRunsWaitForTheNextTake)
+{
+    ParameterHandover handover;
+    EditorNotifications marks;
+    constexpr uint32_t kStream = 1000;
+    uint32_t sent = 0;
+    const auto send = [&] {
+        handover.defer(kTapPad, sent % 2 == 0 ? 1.0f : 0.0f, sent, marks);
+        ++sent;
+    };
+    for (int k = 0; k < 4; ++k)
+        send();
+    // A controller stream that never pauses: each event applied brings the next one in.
+    std::vector<uint32_t> ticks;
+    int takes = 0;
+    while (ticks.size() < kStream + 4 && takes < 1000) {
+        const size_t before = ticks.size();
+        handover.takeTapPads([&](float, uint32_t tick) {
+            ticks.push_back(tick);
+            if (sent < kStream + 4)
+                send();
+        });
+        ++takes;
+        ASSERT_LE(ticks.size() - before, ParameterHandover::kSlots) << "take " << takes << " ran on with the stream";
+    }
+    ASSERT_EQ(ticks.size(), kStream + 4);
+    for (uint32_t i = 0; i < ticks.size(); ++i)
+        ASSERT_EQ(ticks[i], i) << "none lost, none out of order";
 }
 
 TEST(ParameterHandover, OtherTagsAreMarkedAndAnOpeningDropsWhatWaited)

@@ -1,0 +1,28 @@
+// One controller message in the host's event record, rewritten in place for each send; every
+// thread that sends keeps its own.
+#pragma once
+
+#include <cstdint>
+
+#include "vst/vst_events.h"
+
+struct ControllerMessage {
+    VstMidiEvent midi{};
+    struct {
+        int32_t numEvents = 1;
+        intptr_t reserved = 0;
+        VstEvent* events[2] = {};
+    } record;
+
+    VstEvents* set(uint8_t controller, uint8_t value)
+    {
+        midi = VstMidiEvent{};
+        midi.type = kVstMidiType;
+        midi.byteSize = sizeof(VstMidiEvent);
+        midi.midiData[0] = static_cast<char>(0xB0);
+        midi.midiData[1] = static_cast<char>(controller);
+        midi.midiData[2] = static_cast<char>(value);
+        record.events[0] = reinterpret_cast<VstEvent*>(&midi);
+        return reinterpret_cast<VstEvents*>(&record);
+    }
+};
