@@ -884,9 +884,10 @@ void runOutputStage(TapChainBlock& b, int32_t first, int32_t count, const ChunkF
     }
 }
 
-template <TapRoutine routine, bool fixedFilters, bool lagged>
+template <TapRoutine routine, bool fixedFilters>
 void runFrames(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest)
 {
+    const bool lagged = b.targets.feedbackActive && moduleMayLag(b.state, b.buffers.lineLength());
     const int32_t chunkFrames = b.state.envelopeSource == kEnvelopeFromInput ? kChunkFrames : 1;
     ChunkFrames<RoutineLanes<routine>> chunk;
     ChunkPeaks peaks{b.peaks, b.peaks};
@@ -894,7 +895,10 @@ void runFrames(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest)
     for (int32_t first = 0; first < b.frames; first += chunkFrames) {
         const int32_t count = b.frames - first < chunkFrames ? b.frames - first : chunkFrames;
         runInputStage<routine, fixedFilters>(b, rest, first, count, chunk, peaks);
-        runTapStage<routine, fixedFilters, lagged>(b, rest, count, chunk);
+        if (lagged)
+            runTapStage<routine, fixedFilters, true>(b, rest, count, chunk);
+        else
+            runTapStage<routine, fixedFilters, false>(b, rest, count, chunk);
         runOutputStage(b, first, count, chunk, reverbOffset, peaks);
     }
     // Lanes 0 and 1 from the input stage, 2 and 3 from the output stage.
@@ -905,18 +909,10 @@ template <TapRoutine routine>
 void runRoutine(TapChainBlock& b)
 {
     const RestingTaps<RoutineLanes<routine>> rest = restingTapsOf<RoutineLanes<routine>>(b, kRoutineTaps<routine>);
-    const bool lagged = b.targets.feedbackActive && moduleMayLag(b.state, b.buffers.lineLength());
-    if (rest.fixed) {
-        if (lagged)
-            runFrames<routine, true, true>(b, rest);
-        else
-            runFrames<routine, true, false>(b, rest);
-    } else {
-        if (lagged)
-            runFrames<routine, false, true>(b, rest);
-        else
-            runFrames<routine, false, false>(b, rest);
-    }
+    if (rest.fixed)
+        runFrames<routine, true>(b, rest);
+    else
+        runFrames<routine, false>(b, rest);
 }
 
 }  // namespace
