@@ -657,10 +657,14 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     const Vec4 fromTap = Vec4::splat(t.masterFromSelectedTap);
     const Vec4 fromSums = Vec4::splat(1.0f - t.masterFromSelectedTap);
     const ModuleFilterPath modulePath = moduleFilterPath(t.masterFeedback);
+    const MasterFeedbackSettings settings = t.masterFeedback;
     const int32_t fadeHold = s.fadeHold;
     int32_t fadeCounter = s.fadeCounter;
     int32_t writeIndex = s.writeIndex;
     PendingFrame pending;
+    // Running late, the module's filter state stays in registers for the chunk: no store of the
+    // loop can reach a copy.
+    MasterFeedbackState module = s.masterFeedback;
 
     for (int32_t i = 0; i < count; ++i) {
         if (fadeCounter < INT32_MAX)
@@ -702,8 +706,8 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         // signals the previous sample left.
         if constexpr (lagged) {
             if (i > 0)
-                finishFrame(lines, modulePath, s.masterFeedback, t.masterFeedback, pending,
-                            chunk.moduleControl[i - 1], chunk.moduleDamping[i - 1]);
+                finishFrame(lines, modulePath, module, settings, pending, chunk.moduleControl[i - 1],
+                            chunk.moduleDamping[i - 1]);
             const Vec4 selectedRead = Vec4::of(selectedLeft, selectedRight, selectedLeft, selectedRight);
             pending.source = fromTap * selectedRead + fromSums * multiTapSums(s, t);
             pending.at = frame;
@@ -793,8 +797,9 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     }
     if constexpr (lagged) {
         if (count > 0)
-            finishFrame(lines, modulePath, s.masterFeedback, t.masterFeedback, pending,
-                        chunk.moduleControl[count - 1], chunk.moduleDamping[count - 1]);
+            finishFrame(lines, modulePath, module, settings, pending, chunk.moduleControl[count - 1],
+                        chunk.moduleDamping[count - 1]);
+        s.masterFeedback = module;
     }
     s.fadeCounter = fadeCounter;
     s.writeIndex = writeIndex;
