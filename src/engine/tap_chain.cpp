@@ -595,7 +595,46 @@ void runInputStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& r
     }
 }
 
-template <TapRoutine routine, bool fixedFilters>
+// Whether every tap (of all eight lanes the loop reads) reads at least two frames behind the
+// write position. The tap stage may then run the master module one frame late: no read of a
+// frame comes before the frame after the next, so the module's chain of a frame runs beside the
+// next frame's taps instead of before them. Delays hold for a block.
+inline bool moduleMayLag(const AudioState& s, int32_t lineLength)
+{
+    for (int tap = 0; tap < kTapCount; ++tap) {
+        const int32_t behind = s.writeIndex - s.readIndex[tap];
+        if ((behind < 0 ? behind + lineLength + 1 : behind) < 2)
+            return false;
+    }
+    return true;
+}
+
+// A written frame whose module share is still to come: the input into every line, and each
+// tap's own feedback, added after the module's share as in a frame finished at once.
+struct PendingFrame {
+    size_t at;
+    Vec4 lowerLeft, upperLeft, lowerRight, upperRight;  // input
+    Vec4 ownLowerLeft, ownUpperLeft, ownLowerRight, ownUpperRight;
+    Vec4 source;  // the module's source
+};
+
+// The module's share of a pending frame, then the frame into the lines.
+[[gnu::always_inline]] inline void finishFrame(float* const* lines, ModuleFilterPath path, MasterFeedbackState& state,
+                                               const MasterFeedbackSettings& settings, const PendingFrame& f,
+                                               float control, float damping)
+{
+    const Vec4 result = runMasterFeedback(path, state, settings, f.source, control, damping);
+    alignas(16) float module[4];
+    result.store(module);
+    ((f.lowerLeft + Vec4::splat(module[0])) + f.ownLowerLeft).store(lines[kLowerLeftLine] + f.at);
+    ((f.upperLeft + Vec4::splat(module[0])) + f.ownUpperLeft).store(lines[kUpperLeftLine] + f.at);
+    ((f.lowerRight + Vec4::splat(module[1])) + f.ownLowerRight).store(lines[kLowerRightLine] + f.at);
+    ((f.upperRight + Vec4::splat(module[1])) + f.ownUpperRight).store(lines[kUpperRightLine] + f.at);
+}
+
+// lagged (only with the module on and moduleMayLag): the module of frame i runs in the loop body of
+// frame i + 1 (the chunk's last one after the loop), and frame i reaches the lines then.
+template <TapRoutine routine, bool fixedFilters, bool lagged>
 void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest, int32_t count,
                  ChunkFrames<RoutineLanes<routine>>& chunk)
 {
@@ -618,9 +657,14 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     const Vec4 fromTap = Vec4::splat(t.masterFromSelectedTap);
     const Vec4 fromSums = Vec4::splat(1.0f - t.masterFromSelectedTap);
     const ModuleFilterPath modulePath = moduleFilterPath(t.masterFeedback);
+    const MasterFeedbackSettings settings = t.masterFeedback;
     const int32_t fadeHold = s.fadeHold;
     int32_t fadeCounter = s.fadeCounter;
     int32_t writeIndex = s.writeIndex;
+    PendingFrame pending;
+    // Running late, the module's filter state stays in registers for the chunk: no store of the
+    // loop can reach a copy.
+    MasterFeedbackState module = s.masterFeedback;
 
     for (int32_t i = 0; i < count; ++i) {
         if (fadeCounter < INT32_MAX)
@@ -640,10 +684,12 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
             lowerRight = lowerRight * onLower;
             upperRight = upperRight * onUpper;
         }
-        lowerLeft.store(lines[kLowerLeftLine] + frame);
-        upperLeft.store(lines[kUpperLeftLine] + frame);
-        lowerRight.store(lines[kLowerRightLine] + frame);
-        upperRight.store(lines[kUpperRightLine] + frame);
+        if constexpr (!lagged) {
+            lowerLeft.store(lines[kLowerLeftLine] + frame);
+            upperLeft.store(lines[kUpperLeftLine] + frame);
+            lowerRight.store(lines[kLowerRightLine] + frame);
+            upperRight.store(lines[kUpperRightLine] + frame);
+        }
 
         // Raw reads of all eight taps (this frame's input included, no feedback yet); the
         // selected tap's raw read.
@@ -658,7 +704,18 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
 
         // The master module into every tap's lanes. Its MultiTap sums use the PRE and POST
         // signals the previous sample left.
-        if (feedbackActive) {
+        if constexpr (lagged) {
+            if (i > 0)
+                finishFrame(lines, modulePath, module, settings, pending, chunk.moduleControl[i - 1],
+                            chunk.moduleDamping[i - 1]);
+            const Vec4 selectedRead = Vec4::of(selectedLeft, selectedRight, selectedLeft, selectedRight);
+            pending.source = fromTap * selectedRead + fromSums * multiTapSums(s, t);
+            pending.at = frame;
+            pending.lowerLeft = lowerLeft;
+            pending.upperLeft = upperLeft;
+            pending.lowerRight = lowerRight;
+            pending.upperRight = upperRight;
+        } else if (feedbackActive) {
             const Vec4 selectedRead = Vec4::of(selectedLeft, selectedRight, selectedLeft, selectedRight);
             const Vec4 source = fromTap * selectedRead + fromSums * multiTapSums(s, t);
             const Vec4 result =
@@ -679,16 +736,28 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         (Vec4::load(t.tapFeedbackGains + 4) * rawUpperRight).store(s.preFeedbackRight + 4);
 
         // Each tap's own feedback into its lanes; with four taps, 1-4 only.
-        lowerLeft = lowerLeft + ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 0);
-        lowerRight = lowerRight + ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 0);
-        if (routine != TapRoutine::kFourTaps) {
-            upperLeft = upperLeft + ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 4);
-            upperRight = upperRight + ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 4);
+        if constexpr (lagged) {
+            pending.ownLowerLeft = ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 0);
+            pending.ownLowerRight = ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 0);
+            // Adding 0 leaves every value as it was, -0 included.
+            pending.ownUpperLeft = Vec4::splat(-0.0f);
+            pending.ownUpperRight = Vec4::splat(-0.0f);
+            if (routine != TapRoutine::kFourTaps) {
+                pending.ownUpperLeft = ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 4);
+                pending.ownUpperRight = ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 4);
+            }
+        } else {
+            lowerLeft = lowerLeft + ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 0);
+            lowerRight = lowerRight + ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 0);
+            if (routine != TapRoutine::kFourTaps) {
+                upperLeft = upperLeft + ownFeedback(s.preFeedbackLeft, s.postFeedbackLeft, t, 4);
+                upperRight = upperRight + ownFeedback(s.preFeedbackRight, s.postFeedbackRight, t, 4);
+            }
+            lowerLeft.store(lines[kLowerLeftLine] + frame);
+            upperLeft.store(lines[kUpperLeftLine] + frame);
+            lowerRight.store(lines[kLowerRightLine] + frame);
+            upperRight.store(lines[kUpperRightLine] + frame);
         }
-        lowerLeft.store(lines[kLowerLeftLine] + frame);
-        upperLeft.store(lines[kUpperLeftLine] + frame);
-        lowerRight.store(lines[kLowerRightLine] + frame);
-        upperRight.store(lines[kUpperRightLine] + frame);
 
         const bool fadeMoving = fadeCounter > fadeHold;
         // The taps read what the raw reads saw, unless one of them reads the frame just written,
@@ -697,7 +766,7 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
         Vec4 readUpperLeft = rawUpperLeft;
         Vec4 readLowerRight = rawLowerRight;
         Vec4 readUpperRight = rawUpperRight;
-        if (anyTapReadsAt(s.readIndex, writeIndex)) {
+        if (!lagged && anyTapReadsAt(s.readIndex, writeIndex)) {
             readLowerLeft = readLanes(lines[kLowerLeftLine], s.readIndex);
             readUpperLeft = readLanes(lines[kUpperLeftLine], s.readIndex + 4);
             readLowerRight = readLanes(lines[kLowerRightLine], s.readIndex);
@@ -725,6 +794,12 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
 
         advanceReadIndices(s.readIndex, lineLength);
         writeIndex = writeIndex >= lineLength ? 0 : writeIndex + 1;
+    }
+    if constexpr (lagged) {
+        if (count > 0)
+            finishFrame(lines, modulePath, module, settings, pending, chunk.moduleControl[count - 1],
+                        chunk.moduleDamping[count - 1]);
+        s.masterFeedback = module;
     }
     s.fadeCounter = fadeCounter;
     s.writeIndex = writeIndex;
@@ -817,6 +892,7 @@ void runOutputStage(TapChainBlock& b, int32_t first, int32_t count, const ChunkF
 template <TapRoutine routine, bool fixedFilters>
 void runFrames(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest)
 {
+    const bool lagged = b.targets.feedbackActive && moduleMayLag(b.state, b.buffers.lineLength());
     const int32_t chunkFrames = b.state.envelopeSource == kEnvelopeFromInput ? kChunkFrames : 1;
     ChunkFrames<RoutineLanes<routine>> chunk;
     ChunkPeaks peaks{b.peaks, b.peaks};
@@ -824,7 +900,10 @@ void runFrames(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& rest)
     for (int32_t first = 0; first < b.frames; first += chunkFrames) {
         const int32_t count = b.frames - first < chunkFrames ? b.frames - first : chunkFrames;
         runInputStage<routine, fixedFilters>(b, rest, first, count, chunk, peaks);
-        runTapStage<routine, fixedFilters>(b, rest, count, chunk);
+        if (lagged)
+            runTapStage<routine, fixedFilters, true>(b, rest, count, chunk);
+        else
+            runTapStage<routine, fixedFilters, false>(b, rest, count, chunk);
         runOutputStage(b, first, count, chunk, reverbOffset, peaks);
     }
     // Lanes 0 and 1 from the input stage, 2 and 3 from the output stage.

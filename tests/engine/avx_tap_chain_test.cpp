@@ -18,16 +18,18 @@ struct ChainCase {
     int32_t reverb;        // ReverbAlgorithm, or -1 for none
     bool reverbOut;        // OUT placement
     int32_t envelopeFrom;  // EnvelopeSource
+    bool readsWrittenFrame = true;  // tap 2 at delay 0; else 2, and the module runs a frame late
 };
 
-// Every tap filtered and driven, modulated, feeding back; tap 2 reads the frame being written.
+// Every tap filtered and driven, modulated, feeding back; tap 2 reads the frame being written or
+// two frames back.
 void configure(EngineRig& rig, const ChainCase& c)
 {
     EngineParams& p = *rig.params;
     setQuietMix(p);
     p.master.masterTargets.store(2, 0.4f);
     for (int tap = 0; tap < c.taps; ++tap) {
-        playTap(p, tap, tap == 2 ? 0 : 700 + 1300 * tap);
+        playTap(p, tap, tap == 2 ? (c.readsWrittenFrame ? 0 : 2) : 700 + 1300 * tap);
         p.tapChain.tapGains.store(tap, 0.3f + 0.05f * tap);
         setTapFilter(p, tap, tap % 9, 300.0f + 900.0f * tap, 0.8f + 0.3f * tap, 1.5f);
         setTapDrive(p, tap, tap % 2 == 0, 0.6f);
@@ -48,6 +50,9 @@ void configure(EngineRig& rig, const ChainCase& c)
         p.routing.feedbackSourceTap.store(1);
         p.routing.feedbackActive.store(1.0f);
         p.feedbackModule.feedbackGains.fill(0.6f);
+        const float pan[4] = {0.9f, 0.2f, 0.1f, 0.8f};
+        for (int lane = 0; lane < 4; ++lane)
+            p.feedbackModule.feedbackPanMatrix.store(lane, pan[lane]);
         p.feedbackModule.feedbackFilterOn.store(1.0f);
         p.feedbackModule.feedbackFilterType.store(c.filterType);
         p.feedbackModule.feedbackFilterQ.fill(0.7f);
@@ -140,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 kEnvelopeFromOutput},
                       ChainCase{"MultiFeedbackLegacyPlate", 8, true, kFbSVFHP, kReverbLegacyPlate, false, 3},
                       ChainCase{"EightTapsRefinedSpring", 8, false, kFbSVFLP, kReverbRefinedSpring, false,
-                                kEnvelopeFromInput}),
+                                kEnvelopeFromInput},
+                      ChainCase{"EightTapsModuleLate", 8, false, kFbSVFBP, kReverbRefinedPlate, false,
+                                kEnvelopeFromInput, false},
+                      ChainCase{"MultiFeedbackModuleLate", 8, true, kFbBiquadHP, -1, false, kEnvelopeFromInput,
+                                false}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

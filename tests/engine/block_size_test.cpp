@@ -55,6 +55,9 @@ void configure(EngineRig& rig, const BlockCase& c)
         p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
         p.routing.feedbackActive.store(1.0f);
         p.feedbackModule.feedbackGains.fill(0.5f);
+        const float pan[4] = {0.9f, 0.2f, 0.1f, 0.8f};
+        for (int lane = 0; lane < 4; ++lane)
+            p.feedbackModule.feedbackPanMatrix.store(lane, pan[lane]);
         p.feedbackModule.feedbackFilterOn.store(1.0f);
         p.feedbackModule.feedbackFilterType.store(kFbSVFBP);
         p.feedbackModule.feedbackFilterQ.fill(0.7f);

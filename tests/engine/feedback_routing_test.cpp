@@ -157,6 +157,34 @@ TEST(MasterFeedbackRouting, PolyrepeatFeedsTheSelectedTapsRawReadUnscaled)
     EXPECT_NEAR(out.left[kDelay + 301], 0.0f, 1e-6f);
 }
 
+class ShortDelayModule : public ::testing::TestWithParam<int32_t> {};
+
+// The module fed from a tap one, two or three frames back writes into the frame the tap reads
+// that many frames later: each echo half the one before, one delay apart. The other taps sit far
+// back, so only the fed tap's delay decides how close the module's share is read again.
+TEST_P(ShortDelayModule, RepeatsEveryDelay)
+{
+    const int32_t delay = GetParam();
+    EngineRig rig;
+    EngineParams& p = *rig.params;
+    setQuietMix(p);
+    for (int tap = 0; tap < kTapCount; ++tap)
+        p.timing.tapDelaySamples.store(tap, 500);
+    playTap(p, 1, delay);
+    p.routing.masterFeedbackSource.store(kMasterFromSelectedTap);
+    p.routing.feedbackSourceTap.store(1);
+    straightModule(p, 0.5f);
+    rig.settle(2.0);
+
+    const StereoBuffer out = rig.process(impulse(200, 0), 32);
+    for (int32_t n = 1; n <= 6 * delay; ++n) {
+        const float expected = n % delay == 0 ? std::ldexp(1.0f, 1 - n / delay) : 0.0f;
+        EXPECT_NEAR(out.left[static_cast<size_t>(n)], expected, 1e-3f) << "frame " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ShortDelayModule, ::testing::Values(1, 2, 3));
+
 TEST(MasterFeedbackRouting, ModuleOffAddsNothing)
 {
     EngineRig rig;

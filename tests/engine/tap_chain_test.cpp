@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
+#include <string>
 
 #include "engine_rig.h"
 
@@ -276,5 +278,86 @@ TEST(TapChain, GainChangesGlideAtSevenAndAHalfHertz)
     for (size_t n : {1u, 100u, 2000u, 10000u})
         EXPECT_NEAR(out.left[n - 1], std::pow(pole, double(n)), kSettled) << n;
 }
+
+// The master module may run one frame late, beside the next frame's taps, while every tap reads
+// at least two frames back; a tap closer to the write position keeps it in step. Either way the
+// output must be the same. Seven taps play; the eighth is silent and only its delay decides
+// which way the module runs.
+struct LagCase {
+    const char* name;
+    int32_t firstDelay;  // tap 1's; the others follow at a spacing of one frame
+    int32_t source;      // MasterFeedbackSource
+    int32_t filterType;  // the module's filter, or -1 for none
+    int32_t envelopeFrom;
+};
+
+void PrintTo(const LagCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+StereoBuffer playWithSilentTapAt(const LagCase& c, int32_t silentDelay)
+{
+    EngineRig rig;
+    EngineParams& p = *rig.params;
+    setQuietMix(p);
+    for (int tap = 0; tap < 7; ++tap) {
+        playTap(p, tap, c.firstDelay + tap);
+        p.tapChain.tapGains.store(tap, 0.5f);
+        setTapFilter(p, tap, tap % 9, 400.0f + 700.0f * tap, 1.2f, 1.5f);
+        setTapDrive(p, tap, tap % 2 == 0, 0.6f);
+        p.routing.tapFeedbackGains.store(tap, 0.3f);
+        p.routing.tapFeedbackSource.store(tap, tap % 2 ? kFeedbackPost : kFeedbackPre);
+        p.routing.multiTapSource.store(tap, tap % 3 ? kFeedbackPost : kFeedbackPre);
+    }
+    p.timing.tapDelaySamples.store(7, silentDelay);
+    setLfo(p, kWaveSine, 3.0f, rig.rate());
+    p.envelope.envelopeSource.store(c.envelopeFrom);
+    p.routing.masterFeedbackSource.store(c.source);
+    p.routing.feedbackSourceTap.store(2);
+    p.routing.feedbackActive.store(1.0f);
+    p.feedbackModule.feedbackGains.fill(0.5f);
+    const float pan[4] = {0.8f, 0.3f, 0.2f, 0.7f};
+    for (int lane = 0; lane < 4; ++lane)
+        p.feedbackModule.feedbackPanMatrix.store(lane, pan[lane]);
+    p.feedbackModule.feedbackFilterOn.store(c.filterType >= 0 ? 1.0f : 0.0f);
+    p.feedbackModule.feedbackFilterType.store(c.filterType);
+    p.feedbackModule.feedbackFilterQ.fill(0.6f);
+    p.feedbackModule.feedbackCutoff.store(2000.0f);
+    p.feedbackModule.feedbackLfoDepth.store(0.4f);
+    p.feedbackModule.feedbackDriveOn.store(1.0f);
+    p.feedbackModule.feedbackDriveCurve.fill(0.7f);
+
+    StereoBuffer input(8000);
+    uint32_t state = 99;
+    for (size_t n = 0; n < input.frames(); ++n) {
+        state = state * 1664525u + 1013904223u;
+        input.left[n] = static_cast<float>(state >> 8) / 16777216.0f - 0.5f;
+        input.right[n] = n % 64 < 32 ? 0.0f : input.left[n];
+    }
+    // Blocks of 100 frames: chunks of 32 and a shorter one in every block.
+    return rig.process(input, 100);
+}
+
+class ModuleLag : public ::testing::TestWithParam<LagCase> {};
+
+TEST_P(ModuleLag, SoundsAsTheModuleInStep)
+{
+    const StereoBuffer inStep = playWithSilentTapAt(GetParam(), 1);
+    const StereoBuffer lagging = playWithSilentTapAt(GetParam(), 600);
+    // Compared by value: the silent tap adds +0 or -0 as its reads' signs fall.
+    EXPECT_EQ(inStep.left, lagging.left);
+    EXPECT_EQ(inStep.right, lagging.right);
+    EXPECT_GT(*std::max_element(lagging.left.begin(), lagging.left.end()), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delays, ModuleLag,
+    ::testing::Values(LagCase{"TwoFramesSelectedTapSvf", 2, kMasterFromSelectedTap, kFbSVFBP, kEnvelopeFromInput},
+                      LagCase{"TwoFramesSumsBiquad", 2, kMasterFromMultiTapSum, kFbBiquadLP, kEnvelopeFromInput},
+                      LagCase{"AroundAChunkSumsSvf", 29, kMasterFromMultiTapSum, kFbSVFLP, kEnvelopeFromInput},
+                      LagCase{"AroundAChunkSelectedTapNoFilter", 30, kMasterFromSelectedTap, -1, kEnvelopeFromInput},
+                      LagCase{"TwoFramesFramewiseSvf", 2, kMasterFromMultiTapSum, kFbSVFHP, kEnvelopeFromOutput}),
+    [](const ::testing::TestParamInfo<LagCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
