@@ -661,7 +661,7 @@ void runTapStage(TapChainBlock& b, const RestingTaps<RoutineLanes<routine>>& res
     const int32_t fadeHold = s.fadeHold;
     int32_t fadeCounter = s.fadeCounter;
     int32_t writeIndex = s.writeIndex;
-    PendingFrame pending;
+    PendingFrame pending{};  // written before it is read; the braces keep every compiler sure of it
     // Running late, the module's filter state stays in registers for the chunk: no store of the
     // loop can reach a copy.
     MasterFeedbackState module = s.masterFeedback;
