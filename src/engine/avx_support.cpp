@@ -24,11 +24,12 @@ bool avx2Usable()
     // 32-bit builds keep to the AVX loop: with eight vector registers the gathers gain nothing
     // there, and the 32-bit emulator the tests run under faults on them.
     return false;
-#endif
+#else
     unsigned int eax = 0, ebx = 0, ecx = 0, edx = 0;
     if (!avxUsable() || !__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx))
         return false;
     return (ebx & (1u << 5)) != 0;
+#endif
 }
 
 FrameLoopBuild usableFrameLoop(FrameLoopBuild widest)

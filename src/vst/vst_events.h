@@ -30,6 +30,18 @@ struct VstMidiEvent {
     char reserved2;
 };
 
+// A three-byte MIDI message as a host hands it over, at the block's first frame.
+inline VstMidiEvent makeMidiEvent(uint8_t status, uint8_t data1, uint8_t data2)
+{
+    VstMidiEvent event{};
+    event.type = kVstMidiType;
+    event.byteSize = sizeof(VstMidiEvent);
+    event.midiData[0] = static_cast<char>(status);
+    event.midiData[1] = static_cast<char>(data1);
+    event.midiData[2] = static_cast<char>(data2);
+    return event;
+}
+
 struct VstEvents {
     int32_t numEvents;
     intptr_t reserved;

@@ -16,12 +16,7 @@ struct ControllerMessage {
 
     VstEvents* set(uint8_t controller, uint8_t value)
     {
-        midi = VstMidiEvent{};
-        midi.type = kVstMidiType;
-        midi.byteSize = sizeof(VstMidiEvent);
-        midi.midiData[0] = static_cast<char>(0xB0);
-        midi.midiData[1] = static_cast<char>(controller);
-        midi.midiData[2] = static_cast<char>(value);
+        midi = makeMidiEvent(0xB0, controller, value);
         record.events[0] = reinterpret_cast<VstEvent*>(&midi);
         return reinterpret_cast<VstEvents*>(&record);
     }

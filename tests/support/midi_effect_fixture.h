@@ -42,13 +42,7 @@ class MidiEventList {
 public:
     MidiEventList& add(uint8_t status, uint8_t data1, uint8_t data2)
     {
-        VstMidiEvent event{};
-        event.type = kVstMidiType;
-        event.byteSize = sizeof(VstMidiEvent);
-        event.midiData[0] = static_cast<char>(status);
-        event.midiData[1] = static_cast<char>(data1);
-        event.midiData[2] = static_cast<char>(data2);
-        midi.push_back(event);
+        midi.push_back(makeMidiEvent(status, data1, data2));
         order.push_back(static_cast<int>(midi.size()) - 1);
         return *this;
     }

@@ -85,12 +85,7 @@ std::vector<TimedMidi> parseMidiEvents(std::string_view text)
 void sendControlChange(HostedPlugin& plugin, uint8_t controller, uint8_t value)
 {
     constexpr uint8_t kControlChangeChannel1 = 0xB0;
-    VstMidiEvent event{};
-    event.type = kVstMidiType;
-    event.byteSize = sizeof(VstMidiEvent);
-    event.midiData[0] = static_cast<char>(kControlChangeChannel1);
-    event.midiData[1] = static_cast<char>(controller);
-    event.midiData[2] = static_cast<char>(value);
+    VstMidiEvent event = makeMidiEvent(kControlChangeChannel1, controller, value);
     VstEvents record{};
     record.numEvents = 1;
     record.events[0] = reinterpret_cast<VstEvent*>(&event);
@@ -126,12 +121,9 @@ void MidiFeed::send(HostedPlugin& plugin, size_t end, int64_t start)
         return;
     batch_.clear();
     for (size_t i = next_; i < end; ++i) {
-        VstMidiEvent event{};
-        event.type = kVstMidiType;
-        event.byteSize = sizeof(VstMidiEvent);
+        const auto& bytes = events_[i].bytes;
+        VstMidiEvent event = makeMidiEvent(bytes[0], bytes[1], bytes[2]);
         event.deltaFrames = static_cast<int32_t>(std::max<int64_t>(events_[i].frame - start, 0));
-        for (int b = 0; b < 3; ++b)
-            event.midiData[b] = static_cast<char>(events_[i].bytes[b]);
         batch_.push_back(event);
     }
     next_ = end;

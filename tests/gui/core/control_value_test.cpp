@@ -85,13 +85,21 @@ TEST(ControlTest, SubListenersHearOnlyWhenAsked)
     EXPECT_THAT(log.lines, ElementsAre("value 3 0.60"));
 }
 
-class ControlEditTest : public KitTest {};
+class ControlEditTest : public KitTest {
+protected:
+    // A control of tag 12 in the frame, with nothing logged yet.
+    CControl* addControl()
+    {
+        auto* control = new CControl(CRect(0, 0, 10, 10), &listener, 12);
+        frame->addView(control);
+        log.clear();
+        return control;
+    }
+};
 
 TEST_F(ControlEditTest, BracketTellsTheListenerBeforeTheFrame)
 {
-    auto* control = new CControl(CRect(0, 0, 10, 10), &listener, 12);
-    frame->addView(control);
-    log.clear();
+    CControl* control = addControl();
     control->beginEdit();
     control->endEdit();
     EXPECT_THAT(log.lines, ElementsAre("begin 12", "frame begin 12", "end 12", "frame end 12"));
@@ -99,9 +107,7 @@ TEST_F(ControlEditTest, BracketTellsTheListenerBeforeTheFrame)
 
 TEST_F(ControlEditTest, OnlyTheOutermostBracketIsPassedOnAndAnEndWithoutABeginIsNot)
 {
-    auto* control = new CControl(CRect(0, 0, 10, 10), &listener, 12);
-    frame->addView(control);
-    log.clear();
+    CControl* control = addControl();
     control->endEdit();
     control->beginEdit();
     control->beginEdit();
@@ -114,8 +120,7 @@ TEST_F(ControlEditTest, OnlyTheOutermostBracketIsPassedOnAndAnEndWithoutABeginIs
 
 TEST_F(ControlEditTest, AControlLeavingTheFrameEndsItsOpenEditThere)
 {
-    auto* control = new CControl(CRect(0, 0, 10, 10), &listener, 12);
-    frame->addView(control);
+    CControl* control = addControl();
     control->beginEdit();
     control->beginEdit();
     log.clear();
