@@ -4,11 +4,15 @@
 // and pages changed.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "central_display_fixture.h"
 #include "controls/delay_graph.h"
 #include "controls/movie_bitmaps.h"
+#include "controls/vertical_bar_knobs.h"
 #include "editor_window_fixture.h"
+#include "gui/core/cbutton_state.h"
 #include "model/param_tag.h"
 
 namespace {
@@ -266,6 +270,23 @@ protected:
 };
 
 }  // namespace
+
+// The right edge scale overlaps tap 8's bar at x 531..533; right after opening, as after any page
+// turn, the bar lies on top and takes the clicks there.
+TEST_F(EditorCentralDisplay, RightAfterOpeningTapEightsBarTakesClicksOverItsWholeWidth)
+{
+    ASSERT_TRUE(openWindow());
+    const CView* bar = productEditor().productControls().gainBars[7];
+    ASSERT_EQ(bar->getViewSize().right, 533);
+    for (const CCoord x : {525, 531, 532}) {
+        SCOPED_TRACE(x);
+        effect->setParameter(kGainTap7, 0.0f);
+        // Half way up the bar.
+        window().mouseDown(CPoint(x, 91), kLButton);
+        window().mouseUp(CPoint(x, 91), kLButton);
+        EXPECT_NEAR(effect->getEngineValue(kGainTap7), 0.5f, 0.05f);
+    }
+}
 
 // The editor's own operations reach the display it owns, open or closed; switching the view
 // leaves the mode that the graph button keeps.
