@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 # shellcheck disable=SC2086
 host() { ${ZEQ_EMULATOR:-} "$zeqhost" "$@"; }
 if [ $# -eq 0 ]; then
-  # shellcheck disable=SC2206
+  # shellcheck disable=SC2086
   set -- ${ZEQ_EMULATOR:-} "$zeqhost" editor-shot
 fi
 numerator() { host params "$plugin" "$@" | tr -d '\r' | awk -F'\t' '$1 == 9 { print $4 }'; }
