@@ -46,3 +46,8 @@ diff "$shots/linux-run.txt" "$shots/windows-run.txt" ||
 cmp -s "$shots/linux.chunk" "$shots/windows.chunk" ||
   { echo "FAIL: the editing run under wine64 leaves another chunk than on Linux"; exit 1; }
 echo "ok: zeqhost.exe plays the whole editing run on the x64 DLL's editor under wine64 with Linux's callbacks and chunk"
+
+# A Ctrl-click on the LFO numerator through the x64 DLL's editor steps it back, as on Linux.
+"$here/abi/check-ratio-ctrl-click.sh" "$dist_abs/linux/zeqhost" "$dist_abs/linux/zeqnimbar.so" "$shots/ratio" \
+  "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" editor-shot \
+  "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" | sed 's/^ok: /ok: zeqhost.exe under wine64: /'

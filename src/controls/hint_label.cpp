@@ -63,18 +63,12 @@ void CZeqHitHintLabel2::setFontColor(CColor color)
     CTextLabel::setFontColor(color);
 }
 
-void CZeqHitHintLabel2::setFaceStyle(int32_t face)
-{
-    if (fontID->getStyle() == face)
-        return;
-    fontID->setStyle(face);
-    setDirty(true);
-}
-
 void CZeqHitHintLabel2::setLinkText(const char* newText, CColor color)
 {
     setFontColor(color);
-    setFaceStyle(kUnderlineFace);
+    // The style alone asks for no redraw: it shows with the next one, which the link's own text
+    // or colour normally brings.
+    fontID->setStyle(kUnderlineFace);
     setText(newText);
     isLink = true;
 }
@@ -82,7 +76,7 @@ void CZeqHitHintLabel2::setLinkText(const char* newText, CColor color)
 void CZeqHitHintLabel2::setPlainText(const char* newText, CColor color)
 {
     setFontColor(color);
-    setFaceStyle(kNormalFace);
+    fontID->setStyle(kNormalFace);
     setText(newText);
     isLink = false;
 }

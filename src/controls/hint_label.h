@@ -18,6 +18,7 @@ public:
     // Keeps a copy: the link's underline must not reach other views drawing with the same font.
     void setFont(CFontDesc* font) override;
 
+    // Each marks the label dirty for a new text or colour, not for the style alone.
     virtual void setLinkText(const char* text, CColor color);
     virtual void setPlainText(const char* text, CColor color);
     virtual CRect getHitRect() const { return hitRect; }
@@ -25,8 +26,6 @@ public:
     CLASS_METHODS(CZeqHitHintLabel2, CTextLabel)
 
 private:
-    void setFaceStyle(int32_t face);
-
     CRect hitRect;
     bool isLink = false;
 };

@@ -121,22 +121,20 @@ void CentralDisplayView::showBarView(float value)
         leave(c.delayGraphs[tap]);
     leave(c.zoomScale);
     redrawSharedControls();
-    enter(c.bigTextLine);
-    enter(c.smallTextLine);
-    pageInFrame = kNoPage;
-    selectEditPage(page, value);
-    updateDelayGraph();
-    for (CView* view :
-         std::initializer_list<CView*>{c.timingModeSwitch, c.midiLamp, c.learnButton, c.resetMapButton, c.loadMapButton,
-                                       c.saveMapButton, c.meterScale, c.barBorderLeft, c.barBorderRight})
-        enter(view);
-    for (CNewOnOffButton* lamp : c.tapLamps)
-        enter(lamp);
-    for (CView* view : std::initializer_list<CView*>{c.meterRight, c.meterLeft, c.meterModeSwitch, c.clipLampRight,
-                                                     c.clipLampLeft})
+    for (CView* view : std::initializer_list<CView*>{c.bigTextLine, c.smallTextLine, c.timingModeSwitch, c.midiLamp,
+                                                     c.learnButton, c.resetMapButton, c.loadMapButton, c.saveMapButton,
+                                                     c.meterScale, c.barBorderLeft, c.barBorderRight, c.meterRight,
+                                                     c.meterLeft, c.meterModeSwitch, c.clipLampRight, c.clipLampLeft})
         enter(view);
     for (const int lamp : kMeterLampOrder)
         enter(c.meterModeLamps[lamp]);
+    for (CNewOnOffButton* lamp : c.tapLamps)
+        enter(lamp);
+    // The page's bars go in last: the right edge scale overlaps tap 8's bar, which must lie on top
+    // to take the clicks there.
+    pageInFrame = kNoPage;
+    selectEditPage(page, value);
+    updateDelayGraph();
 }
 
 void CentralDisplayView::redrawSharedControls()

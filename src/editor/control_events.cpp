@@ -93,7 +93,7 @@ void ControlEvents::valueChanged(CControl& control)
 
 int32_t ControlEvents::buttonState() const
 {
-    return c.editor.getEditFrame()->getCurrentMouseButtons();
+    return c.editor.getEditFrame()->getGestureButtons();
 }
 
 void ControlEvents::learn(int32_t tag)

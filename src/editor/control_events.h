@@ -24,7 +24,7 @@ public:
     void valueChanged(CControl& control);
 
 private:
-    // The mouse buttons and modifier keys as the frame has them now.
+    // The mouse buttons and modifier keys of the gesture that reports (Ctrl-click steps back).
     int32_t buttonState() const;
     void learn(int32_t tag);
     // Answers false when the report ends without the common ending.

@@ -5,6 +5,26 @@ NewFrame::NewFrame(const CRect& size, void* systemWindow, VSTGUIEditorInterface*
 {
 }
 
+CMouseEventResult NewFrame::onMouseDown(CPoint& where, const CButtonState& buttons)
+{
+    // What the system reads as held; a double click is a kind of press, not a key.
+    pressButtons = buttons.getButtonState() | buttons.getModifierState();
+    return MyFrame::onMouseDown(where, buttons);
+}
+
+CMouseEventResult NewFrame::onMouseUp(CPoint& where, const CButtonState& buttons)
+{
+    releasing = true;
+    const CMouseEventResult result = MyFrame::onMouseUp(where, buttons);
+    releasing = false;
+    return result;
+}
+
+CButtonState NewFrame::getGestureButtons() const
+{
+    return releasing ? pressButtons : getCurrentMouseButtons();
+}
+
 void NewFrame::beginEdit(int32_t tag)
 {
     CFrame::beginEdit(tag);

@@ -99,31 +99,48 @@ struct Step {
     const char* name;
     std::function<void(CZeqHitHintLabel2&)> act;
     bool dirties;
+    int32_t face;  // the style the label draws with from its next redraw
 };
 
-TEST_F(HintLabelTest, RedrawsOnlyWhenTextColourOrStyleReallyChange)
+// The style alone asks for no redraw: it shows with the next one that a text or colour brings.
+TEST_F(HintLabelTest, RedrawsOnlyWhenTextOrColourReallyChange)
 {
     CZeqHitHintLabel2* hint = label();
+    const CColor link{120, 180, 255, 254};
     const std::vector<Step> steps = {
-        {"new text", [](auto& l) { l.setPlainText("Hint", kHintColor); }, true},
-        {"same text and colour", [](auto& l) { l.setPlainText("Hint", kHintColor); }, false},
-        {"new colour", [](auto& l) { l.setPlainText("Hint", kLinkColor); }, true},
-        {"alpha alone", [](auto& l) { l.setPlainText("Hint", CColor{120, 180, 255, 254}); }, true},
-        {"underline alone", [](auto& l) { l.setLinkText("Hint", CColor{120, 180, 255, 254}); }, true},
-        {"same link", [](auto& l) { l.setLinkText("Hint", CColor{120, 180, 255, 254}); }, false},
-        {"back to plain", [](auto& l) { l.setPlainText("Hint", CColor{120, 180, 255, 254}); }, true},
-        {"no text", [](auto& l) { l.setText(nullptr); }, true},
-        {"no text again", [](auto& l) { l.setText(nullptr); }, false},
-        {"empty text", [](auto& l) { l.setText(""); }, true},
-        {"same colour directly", [](auto& l) { l.setFontColor(CColor{120, 180, 255, 254}); }, false},
+        {"new text", [](auto& l) { l.setPlainText("Hint", kHintColor); }, true, kNormalFace},
+        {"same text and colour", [](auto& l) { l.setPlainText("Hint", kHintColor); }, false, kNormalFace},
+        {"new colour", [](auto& l) { l.setPlainText("Hint", kLinkColor); }, true, kNormalFace},
+        {"alpha alone", [&](auto& l) { l.setPlainText("Hint", link); }, true, kNormalFace},
+        {"underline alone", [&](auto& l) { l.setLinkText("Hint", link); }, false, kUnderlineFace},
+        {"same link", [&](auto& l) { l.setLinkText("Hint", link); }, false, kUnderlineFace},
+        {"a new link text", [&](auto& l) { l.setLinkText("Link", link); }, true, kUnderlineFace},
+        {"plain alone", [&](auto& l) { l.setPlainText("Link", link); }, false, kNormalFace},
+        {"no text", [](auto& l) { l.setText(nullptr); }, true, kNormalFace},
+        {"no text again", [](auto& l) { l.setText(nullptr); }, false, kNormalFace},
+        {"empty text", [](auto& l) { l.setText(""); }, true, kNormalFace},
+        {"same colour directly", [&](auto& l) { l.setFontColor(link); }, false, kNormalFace},
     };
     for (const Step& step : steps) {
         step.act(*hint);
         EXPECT_EQ(hint->isDirty(), step.dirties) << step.name;
+        EXPECT_EQ(hint->getFont()->getStyle(), step.face) << step.name;
         frame->idle();
         EXPECT_EQ(window().paint(), step.dirties) << step.name;
     }
     EXPECT_TRUE(log.lines.empty());
+}
+
+// A double click in the band reports once the style alone made the link, redrawn or not.
+TEST_F(HintLabelTest, TheLinkMadeByTheStyleAloneTakesTheDoubleClick)
+{
+    CZeqHitHintLabel2* hint = label();
+    hint->setPlainText("Hint", kLinkColor);
+    hint->setLinkText("Hint", kLinkColor);
+    log.clear();
+    window().mouseDown(CPoint(400, 557), kDouble);
+    window().mouseUp(CPoint(400, 557), 0);
+    EXPECT_EQ(hint->getValue(), 1.0f);
 }
 
 TEST_F(HintLabelTest, TheUnderlineStaysWithTheLabel)

@@ -1,14 +1,22 @@
 // The central display's two views over real controls in a headless frame: which controls each
 // view and page puts in the frame and in what order, the page scale, what the delay graphs are
 // loaded with, and that every control is still released exactly once however often the views
-// and pages changed.
+// and pages changed; then, in the product's window, what the editor's display operations show
+// and where tap 8's bar takes clicks.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "central_display_fixture.h"
 #include "controls/delay_graph.h"
 #include "controls/movie_bitmaps.h"
+#include "controls/text_lines.h"
+#include "controls/vertical_bar_knobs.h"
 #include "editor_window_fixture.h"
+#include "gui/core/cbutton_state.h"
 #include "model/param_tag.h"
 
 namespace {
@@ -263,32 +271,118 @@ namespace {
 class EditorCentralDisplay : public ::testing::Test, protected EditorWindowFixture {
 protected:
     EditorCentralDisplay() { build(); }
+
+    // Four glyph displays as a user reads them, left to right: digits, T, or blank.
+    static std::string readout(CNewMovieBitmap* const (&displays)[kDigits])
+    {
+        std::vector<const CNewMovieBitmap*> leftToRight(std::begin(displays), std::end(displays));
+        std::sort(leftToRight.begin(), leftToRight.end(), [](const CView* a, const CView* b) {
+            return a->getViewSize().left < b->getViewSize().left;
+        });
+        std::string text;
+        for (const CNewMovieBitmap* display : leftToRight) {
+            const long glyph = std::lround(display->getValue() * 100.0f);
+            text += glyph < 10 ? static_cast<char>('0' + glyph) : glyph == 30 ? 'T' : glyph == 10 ? ' ' : '?';
+        }
+        return text;
+    }
+    // The big line's characters, without the separators between them.
+    static std::string cells(const CBigText_2& line)
+    {
+        const std::string coded = line.getText();
+        std::string shown;
+        for (size_t i = 0; i < coded.size(); i += 2)
+            shown += coded[i];
+        return shown;
+    }
 };
 
 }  // namespace
 
-// The editor's own operations reach the display it owns, open or closed; switching the view
-// leaves the mode that the graph button keeps.
-TEST_F(EditorCentralDisplay, TheEditorsOperationsReachItsCentralDisplay)
+// The right edge scale overlaps tap 8's bar at x 531..533; right after opening, as after any page
+// turn, the bar lies on top and takes the clicks there.
+TEST_F(EditorCentralDisplay, RightAfterOpeningTapEightsBarTakesClicksOverItsWholeWidth)
 {
-    for (const bool open : {false, true}) {
-        if (open) {
-            ASSERT_TRUE(openWindow());
-        }
-        ZeqNimbarEditor& editor = productEditor();
-        editor.selectEditPage(4, 0.0f);
-        EXPECT_EQ(editor.centralDisplay().shownPage(), 4);
-        editor.selectEditPage(6, 1.0f);
-        EXPECT_EQ(editor.centralDisplay().shownPage(), 4);
-        editor.showDelayGraph(1.0f);
-        EXPECT_EQ(editor.centralDisplay().graphMode(), 0.0f);
-        editor.setPageIndicator(2);
-        editor.setNoteDisplay(0.5f);
-        editor.showMidiInfo(kGainTap0Display);
-        editor.setTempoDisplay(0.5f);
-        editor.updateDelayGraph();
-        editor.updateModFreqDisplay();
-        editor.idle();
+    ASSERT_TRUE(openWindow());
+    const CView* bar = productEditor().productControls().gainBars[7];
+    ASSERT_EQ(bar->getViewSize().right, 533);
+    for (const CCoord x : {525, 531, 532}) {
+        SCOPED_TRACE(x);
+        effect->setParameter(kGainTap7, 0.0f);
+        // Half way up the bar.
+        window().mouseDown(CPoint(x, 91), kLButton);
+        window().mouseUp(CPoint(x, 91), kLButton);
+        EXPECT_NEAR(effect->getEngineValue(kGainTap7), 0.5f, 0.05f);
     }
-    closeWindow();
+}
+
+// Closed, the editor's display operations have no window to show in: the page is only recorded,
+// the view's mode stays the graph button's, and the next opening shows the selected edit page and
+// the effect's values, not what was written meanwhile.
+TEST_F(EditorCentralDisplay, WhileTheWindowIsClosedTheOperationsOnlyRecordThePage)
+{
+    ZeqNimbarEditor& editor = productEditor();
+    editor.selectEditPage(4, 0.0f);
+    editor.selectEditPage(6, 1.0f);
+    editor.showDelayGraph(1.0f);
+    editor.setPageIndicator(2);
+    editor.setNoteDisplay(0.5f);
+    editor.showMidiInfo(kGainTap0Display);
+    editor.setTempoDisplay(0.5f);
+    editor.updateDelayGraph();
+    editor.updateModFreqDisplay();
+    editor.idle();
+    EXPECT_EQ(editor.centralDisplay().shownPage(), 4);
+    EXPECT_EQ(editor.centralDisplay().graphMode(), 0.0f);
+    EXPECT_EQ(editor.getFrame(), nullptr);
+
+    effect->setParameter(kCurrentNote, 0.25f);
+    ASSERT_TRUE(openWindow());
+    const ProductControls& controls = editor.productControls();
+    EXPECT_EQ(readout(controls.noteDigits), "  T2") << "the opening shows the effect's note value";
+    EXPECT_TRUE(frame()->isChild(controls.bigTextLine)) << "the bar view";
+    EXPECT_TRUE(frame()->isChild(controls.gainBars[0])) << "the edit page's bars";
+}
+
+// Open, each operation shows in the window: at once, or with the next idle for those that any
+// thread may call.
+TEST_F(EditorCentralDisplay, WhileTheWindowIsOpenTheOperationsShowInIt)
+{
+    ASSERT_TRUE(openWindow());
+    ZeqNimbarEditor& editor = productEditor();
+    const ProductControls& controls = editor.productControls();
+    editor.idle();
+
+    editor.selectEditPage(4, 0.0f);
+    EXPECT_TRUE(frame()->isChild(controls.resoBars[0]));
+    EXPECT_FALSE(frame()->isChild(controls.gainBars[0]));
+    editor.showDelayGraph(1.0f);
+    EXPECT_TRUE(frame()->isChild(controls.delayGraphs[0]));
+    EXPECT_FALSE(frame()->isChild(controls.resoBars[0]));
+    EXPECT_EQ(editor.centralDisplay().graphMode(), 0.0f) << "the mode is the graph button's";
+    editor.showDelayGraph(0.0f);
+    EXPECT_TRUE(frame()->isChild(controls.bigTextLine));
+
+    editor.setPageIndicator(2);
+    EXPECT_FLOAT_EQ(controls.pageScale->getValue(), 2.0f / 21.0f);
+    editor.setNoteDisplay(0.5f);
+    EXPECT_EQ(readout(controls.noteDigits), "  T8");
+    editor.showMidiInfo(kGainTap0Display);
+    EXPECT_EQ(cells(*controls.bigTextLine), "NotConnected");
+    EXPECT_STREQ(controls.smallTextLine->getText(), "MIDI ControlChange not Assigned    ");
+
+    ASSERT_NE(readout(controls.tempoDigits), "1900") << "the preset's own tempo shows first";
+    const std::string rate = readout(controls.modFreqDigits);
+    for (CNewMovieBitmap* digit : controls.modFreqDigits)
+        digit->updateValue(0.0f);
+    for (CDelayTimeVolume* graph : controls.delayGraphs)
+        graph->setLevel(0.123f);
+    editor.setTempoDisplay(0.5f);
+    editor.updateModFreqDisplay();
+    editor.updateDelayGraph();
+    editor.idle();
+    EXPECT_EQ(readout(controls.tempoDigits), "1900") << "190.0 BPM";
+    EXPECT_EQ(readout(controls.modFreqDigits), rate) << "the effect's LFO rate";
+    for (int tap = 0; tap < kTaps; ++tap)
+        EXPECT_EQ(controls.delayGraphs[tap]->getLevel(), effect->getEngineValue(kGainTap0 + tap)) << tap;
 }

@@ -291,32 +291,45 @@ TEST_F(ControlActions, TempoArrowsStopAtTheEndsAndRestInSync)
     EXPECT_TRUE(automations().empty());
 }
 
-TEST_F(ControlActions, LfoRatioStepsWrapAndSwitchTheSyncOn)
+// The ratio buttons report the click at its release, when the left button no longer reads as
+// held: the keys the press was made with decide the direction.
+TEST_F(ControlActions, LfoRatioClicksStepWrapAndSwitchTheSyncOn)
 {
     struct Case {
-        CControl* button;
-        int32_t buttons;
+        const char* name;
+        const CControl* button;
+        int32_t press;    // buttons and keys at the press
+        int32_t release;  // keys still held at the release
         float from;
         float to;
     };
+    const CControl* numerator = controls().lfoNumeratorButton;
+    const CControl* denominator = controls().lfoDenominatorButton;
     const Case cases[] = {
-        {controls().lfoNumeratorButton, kLButton, 1.0f, 0.0f},
-        {controls().lfoNumeratorButton, kLButton | kControl, 0.0f, 1.0f},
-        {controls().lfoNumeratorButton, kLButton, 0.25f, 0.5f},
-        {controls().lfoNumeratorButton, kLButton | kControl | kShift, 0.5f, 0.75f},
-        {controls().lfoDenominatorButton, kLButton, 1.0f, 0.0f},
-        {controls().lfoDenominatorButton, kLButton | kControl, 0.0f, 1.0f},
+        {"a click at the end wraps to the start", numerator, kLButton, 0, 1.0f, 0.0f},
+        {"a ctrl-click at 0 gives 1.0", numerator, kLButton | kControl, kControl, 0.0f, 1.0f},
+        {"a click steps up", numerator, kLButton, 0, 0.25f, 0.5f},
+        {"ctrl with shift is no ctrl-click", numerator, kLButton | kControl | kShift, kControl | kShift, 0.5f, 0.75f},
+        {"ctrl let go before the release", numerator, kLButton | kControl, 0, 0.5f, 0.25f},
+        {"ctrl taken only after the press", numerator, kLButton, kControl, 0.5f, 0.75f},
+        {"the denominator wraps", denominator, kLButton, 0, 1.0f, 0.0f},
+        {"the denominator steps back", denominator, kLButton | kControl, kControl, 0.5f, 0.5f - 0.083333336f},
+        {"the denominator's ctrl-click at 0", denominator, kLButton | kControl, kControl, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.button->getTag() << " from " << c.from);
+        SCOPED_TRACE(c.name);
         const int32_t tag = c.button->getTag();
         set(kSyncMod, 0.0f);
         set(tag, c.from);
-        report(c.button, 1.0f, c.buttons);
-        report(c.button, 0.0f, c.buttons);
+        const CPoint centre = centreOf(c.button);
+        window().mouseDown(centre, c.press);
+        window().mouseUp(centre, c.release | kLButton);
         EXPECT_NEAR(engine(tag), c.to, 1e-6f);
         EXPECT_EQ(engine(kSyncMod), 1.0f);
         EXPECT_TRUE(automations().empty());
+        const std::string named = std::to_string(tag);
+        EXPECT_EQ(hostBrackets(), (std::vector<std::string>{"begin " + named, "end " + named}));
+        host.clear();
     }
 }
 

@@ -3,6 +3,23 @@
 #include "gui/controls/coption_menu.h"
 #include "wide_text.h"
 
+namespace {
+
+// The menu takes "&" for the mark of the next letter's shortcut; an entry shows its title as it
+// stands, so each one is doubled.
+std::wstring entryText(const char* title)
+{
+    std::wstring text;
+    for (const wchar_t c : widen(title)) {
+        if (c == L'&')
+            text += L'&';
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
 PlatformOptionMenuResult Win32OptionMenu::popup(COptionMenu* menu)
 {
     HMENU popupMenu = CreatePopupMenu();
@@ -20,7 +37,7 @@ PlatformOptionMenuResult Win32OptionMenu::popup(COptionMenu* menu)
             flags |= MF_CHECKED;
         if (!item->isEnabled() || item->isTitle())
             flags |= MF_GRAYED;
-        AppendMenuW(popupMenu, flags, static_cast<UINT_PTR>(i + 1), widen(item->getTitle()).c_str());
+        AppendMenuW(popupMenu, flags, static_cast<UINT_PTR>(i + 1), entryText(item->getTitle()).c_str());
     }
     const CPoint where = menu->getPopupPoint();
     POINT point{static_cast<LONG>(where.x), static_cast<LONG>(where.y)};
