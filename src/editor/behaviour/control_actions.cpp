@@ -4,7 +4,6 @@
 #include "gui/core/cbutton_state.h"
 #include "gui/core/ccontrol.h"
 #include "model/param_tag.h"
-#include "product_editor.h"
 #include "tap_row_views.h"
 
 namespace {

@@ -3,20 +3,19 @@
 // the editor state that outlives the window.
 #pragma once
 
-#include "central_display_view.h"
-#include "control_info_display.h"
-#include "delay_zoom.h"
+#include "control_event_editor.h"
+#include "editor/display/central_display_view.h"
+#include "editor/display/control_info_display.h"
+#include "editor/display/delay_zoom.h"
 #include "editor_link/effect_for_editor.h"
 #include "editor_step_effects.h"
 #include "held_arrows.h"
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 #include "tap_solo_state.h"
 #include "tap_tempo_pad.h"
 
-class ZeqNimbarEditor;
-
 struct ControlEventContext {
-    ZeqNimbarEditor& editor;
+    ControlEventEditor& editor;
     EffectForEditor& effect;
     // Parameter writes (automated ones also tell the host) and the delay controls' refreshes.
     EditorStepEffects& writes;

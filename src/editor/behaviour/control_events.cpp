@@ -7,13 +7,12 @@
 #include "controls/margin_bar_knob.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
-#include "edit_state_frame.h"
+#include "editor/frame/edit_state_frame.h"
 #include "gui/core/cbutton_state.h"
 #include "gui/core/ccontrol.h"
 #include "model/control_tag_fold.h"
 #include "model/param_tag.h"
 #include "platform/services.h"
-#include "product_editor.h"
 #include "tap_row_views.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "control_info_display.h"
-#include "delay_zoom.h"
+#include "editor/display/control_info_display.h"
+#include "editor/display/delay_zoom.h"
 #include "editor_link/effect_for_editor.h"
 #include "held_arrows.h"
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 #include "tap_tempo_pad.h"
 
 class AudioEffect;

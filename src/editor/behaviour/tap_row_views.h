@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 
 class CControl;
 

@@ -3,7 +3,7 @@
 // the window's refresh ends it without restoring when a tap is switched on meanwhile.
 #pragma once
 
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 
 struct TapSoloState {
     bool tapsSoloed = false;

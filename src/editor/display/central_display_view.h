@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "editor_link/effect_for_editor.h"
-#include "product_controls.h"
-#include "window_views.h"
+#include "editor/frame/product_controls.h"
+#include "editor/frame/window_views.h"
 
 class CFrame;
 class CView;

@@ -8,7 +8,7 @@
 #include "delay_zoom.h"
 #include "display_neighbours.h"
 #include "editor_link/effect_for_editor.h"
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 
 class ControlInfoDisplay {
 public:

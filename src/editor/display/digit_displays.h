@@ -2,7 +2,7 @@
 // and the LFO rate. Each display that does not exist (window closed) is skipped.
 #pragma once
 
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 
 // The note value v (kCurrentNote) in the four note characters; a v that names no note changes nothing.
 void showNoteDigits(ProductControls& controls, float v);

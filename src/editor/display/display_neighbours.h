@@ -8,7 +8,7 @@
 
 #include "central_display_view.h"
 #include "digit_displays.h"
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 
 class DisplayNeighbours {
 public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "editor_link/effect_for_editor.h"
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 
 // Writes both text lines (each only while it exists); tag -1 means no control.
 void showMidiInfo(ProductControls& controls, EffectForEditor& effect, int32_t tag);

@@ -2,8 +2,8 @@
 
 #include "controls/loop_selector_with_list.h"
 #include "controls/movie_bitmaps.h"
-#include "edit_state_frame.h"
-#include "midi_info_display.h"
+#include "editor/frame/edit_state_frame.h"
+#include "editor/display/midi_info_display.h"
 #include "model/param_tag.h"
 
 namespace {

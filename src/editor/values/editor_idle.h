@@ -7,12 +7,12 @@
 
 #include <cstdint>
 
-#include "control_info_display.h"
+#include "editor/display/control_info_display.h"
 #include "editor_link/effect_for_editor.h"
-#include "held_arrows.h"
+#include "editor/behaviour/held_arrows.h"
 #include "level_meters.h"
-#include "product_controls.h"
-#include "tap_tempo_pad.h"
+#include "editor/frame/product_controls.h"
+#include "editor/behaviour/tap_tempo_pad.h"
 
 class NewFrame;
 

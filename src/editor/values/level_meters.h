@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "editor_link/effect_for_editor.h"
-#include "product_controls.h"
+#include "editor/frame/product_controls.h"
 
 class LevelMeters {
 public:

@@ -12,7 +12,7 @@
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
 #include "controls/vertical_bar_knobs.h"
-#include "digit_displays.h"
+#include "editor/display/digit_displays.h"
 #include "model/param_tag.h"
 
 namespace {

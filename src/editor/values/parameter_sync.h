@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#include "central_display_view.h"
-#include "delay_zoom.h"
+#include "editor/display/central_display_view.h"
+#include "editor/display/delay_zoom.h"
 #include "editor_link/effect_for_editor.h"
 #include "level_meters.h"
-#include "product_controls.h"
-#include "tap_solo_state.h"
-#include "tap_tempo_pad.h"
+#include "editor/frame/product_controls.h"
+#include "editor/behaviour/tap_solo_state.h"
+#include "editor/behaviour/tap_tempo_pad.h"
 
 class ParameterSync {
 public:

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-#include "delay_zoom.h"
+#include "editor/display/delay_zoom.h"
 #include "editor_image_set.h"
 #include "editor_link/effect_for_editor.h"
 #include "gui/image/cbitmap.h"
 #include "gui/image/crect.h"
-#include "product_controls.h"
-#include "window_views.h"
+#include "editor/frame/product_controls.h"
+#include "editor/frame/window_views.h"
 
 class CFrame;
 class CNewControlListener;

@@ -9,7 +9,7 @@
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
-#include "digit_displays.h"
+#include "editor/display/digit_displays.h"
 #include "layout_context.h"
 #include "model/param_tag.h"
 

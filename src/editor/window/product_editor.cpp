@@ -7,7 +7,7 @@
 #include <new>
 
 #include "controls/invisible_knob.h"
-#include "edit_state_frame.h"
+#include "editor/frame/edit_state_frame.h"
 #include "gui/core/ccontrol.h"
 #include "gui/image/cbitmap.h"
 #include "layout_context.h"

@@ -10,29 +10,29 @@
 
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
-#include "central_display_view.h"
-#include "control_events.h"
-#include "control_info_display.h"
-#include "delay_zoom.h"
-#include "display_neighbours.h"
-#include "digit_displays.h"
-#include "editor_idle.h"
+#include "editor/display/central_display_view.h"
+#include "editor/behaviour/control_events.h"
+#include "editor/display/control_info_display.h"
+#include "editor/display/delay_zoom.h"
+#include "editor/display/display_neighbours.h"
+#include "editor/display/digit_displays.h"
+#include "editor/values/editor_idle.h"
 #include "editor_image_set.h"
-#include "editor_notifications.h"
-#include "editor_step_effects.h"
-#include "held_arrows.h"
-#include "level_meters.h"
+#include "editor/values/editor_notifications.h"
+#include "editor/behaviour/editor_step_effects.h"
+#include "editor/behaviour/held_arrows.h"
+#include "editor/values/level_meters.h"
 #include "platform/services.h"
-#include "tap_solo_state.h"
-#include "tap_tempo_pad.h"
-#include "editor_update_applier.h"
-#include "midi_info_display.h"
+#include "editor/behaviour/tap_solo_state.h"
+#include "editor/behaviour/tap_tempo_pad.h"
+#include "editor/values/editor_update_applier.h"
+#include "editor/display/midi_info_display.h"
 #include "model/param_tag.h"
-#include "parameter_handover.h"
-#include "parameter_sync.h"
-#include "preset_system_editor.h"
-#include "product_controls.h"
-#include "window_views.h"
+#include "editor/values/parameter_handover.h"
+#include "editor/values/parameter_sync.h"
+#include "editor/preset_strip/preset_system_editor.h"
+#include "editor/frame/product_controls.h"
+#include "editor/frame/window_views.h"
 
 class CBitmap;
 class NewFrame;
@@ -40,7 +40,8 @@ class NewFrame;
 class ZeqNimbarEditor : public CPresetSystemEditor,
                         public EditorForEffect,
                         private EditorUpdateApplier,
-                        private EditorIdle::Window {
+                        private EditorIdle::Window,
+                        private ControlEventEditor {
 public:
     static constexpr int kWidth = 870;
     static constexpr int kHeight = 583;
@@ -72,7 +73,7 @@ public:
     void beginEdit(int32_t tag) override;
     void endEdit(int32_t tag) override;
     // The window's frame while it is open.
-    NewFrame* getEditFrame() const;
+    NewFrame* getEditFrame() const override;
 
     // Notifications from the effect.
     void setParameter(int32_t tag, float value) override;
@@ -99,8 +100,8 @@ public:
     const std::string& getMidiSettingsFolder() const { return midiSettingsFolder; }
     // The controller map from and to a MIDI-settings file the user picks; a refused file leaves
     // the map as it was. Both need the open window for their dialog.
-    void loadMidiSettingsFile();
-    void saveMidiSettingsFile();
+    void loadMidiSettingsFile() override;
+    void saveMidiSettingsFile() override;
 
     const char* versionText() const { return version; }
     // The line the central display scrolls while the logo is hovered, made by open.

@@ -15,7 +15,7 @@
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
-#include "editor/tap_row_views.h"
+#include "editor/behaviour/tap_row_views.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
 #include "controls/vertical_bar_knobs.h"
-#include "editor/tap_row_views.h"
+#include "editor/behaviour/tap_row_views.h"
 #include "host_bracket_faults.h"
 #include "midi_effect_fixture.h"
 #include "recording_update_applier.h"

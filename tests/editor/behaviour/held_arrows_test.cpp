@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "editor/held_arrows.h"
+#include "editor/behaviour/held_arrows.h"
 #include "gui/core/cbutton_state.h"
 #include "model/param_tag.h"
 

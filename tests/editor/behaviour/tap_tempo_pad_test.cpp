@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/tap_tempo_pad.h"
+#include "editor/behaviour/tap_tempo_pad.h"
 #include "model/param_tag.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "controls/cnew_control_listener.h"
-#include "editor/central_display_view.h"
-#include "editor/product_controls.h"
-#include "editor/window_views.h"
+#include "editor/display/central_display_view.h"
+#include "editor/frame/product_controls.h"
+#include "editor/frame/window_views.h"
 #include "fake_editor_effect.h"
 #include "gui/core/cframe.h"
 #include "gui/platform/headless/headless_platform_factory.h"

@@ -13,7 +13,7 @@
 #include "controls/movie_bitmaps.h"
 #include "controls/switches.h"
 #include "controls/text_lines.h"
-#include "editor/control_info_display.h"
+#include "editor/display/control_info_display.h"
 #include "fake_editor_effect.h"
 #include "fake_clock.h"
 #include "model/param_tag.h"

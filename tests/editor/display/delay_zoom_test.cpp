@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "editor/delay_zoom.h"
+#include "editor/display/delay_zoom.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "controls/movie_bitmaps.h"
-#include "editor/digit_displays.h"
-#include "editor/product_controls.h"
+#include "editor/display/digit_displays.h"
+#include "editor/frame/product_controls.h"
 #include "gui/image/cbitmap.h"
 #include "model/param_tag.h"
 

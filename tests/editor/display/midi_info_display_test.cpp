@@ -6,8 +6,8 @@
 #include <string>
 
 #include "controls/text_lines.h"
-#include "editor/midi_info_display.h"
-#include "editor/product_controls.h"
+#include "editor/display/midi_info_display.h"
+#include "editor/frame/product_controls.h"
 #include "fake_editor_effect.h"
 #include "gui/image/cbitmap.h"
 #include "product_fixture.h"

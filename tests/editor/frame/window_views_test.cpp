@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/window_views.h"
+#include "editor/frame/window_views.h"
 #include "gui/core/cframe.h"
 #include "gui/platform/headless/headless_frame.h"
 #include "gui/platform/headless/headless_platform_factory.h"

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "editor/delay_zoom.h"
-#include "editor/editor_notifications.h"
+#include "editor/display/delay_zoom.h"
+#include "editor/values/editor_notifications.h"
 #include "editor_window_fixture.h"
 #include "model/param_tag.h"
 #include "recording_update_applier.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "controls/movie_bitmaps.h"
-#include "editor/level_meters.h"
+#include "editor/values/level_meters.h"
 #include "fake_editor_effect.h"
 #include "gui/image/cbitmap.h"
 #include "model/param_tag.h"

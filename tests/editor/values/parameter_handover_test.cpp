@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_notifications.h"
-#include "editor/parameter_handover.h"
+#include "editor/values/editor_notifications.h"
+#include "editor/values/parameter_handover.h"
 #include "model/param_tag.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "controls/switches.h"
 #include "controls/text_lines.h"
 #include "controls/vertical_bar_knobs.h"
-#include "editor/editor_image_set.h"
-#include "editor/layout_context.h"
+#include "editor/window/editor_image_set.h"
+#include "editor/window/layout_context.h"
 #include "model/param_tag.h"
 
 ParameterSyncFixture::ParameterSyncFixture()

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "controls/cnew_control_listener.h"
-#include "editor/layout_context.h"
+#include "editor/window/layout_context.h"
 #include "gui/core/cframe.h"
 #include "gui/core/vstgui_editor_interface.h"
 #include "gui/platform/headless/headless_platform_factory.h"

@@ -10,7 +10,7 @@
 #include "controls/loop_selector.h"
 #include "controls/loop_selector_with_list.h"
 #include "controls/on_off_buttons.h"
-#include "editor/product_controls.h"
+#include "editor/frame/product_controls.h"
 #include "laid_out_window.h"
 #include "model/param_tag.h"
 #include "vst/opcodes.h"

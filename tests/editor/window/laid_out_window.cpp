@@ -7,7 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "editor/product_controls.h"
+#include "editor/frame/product_controls.h"
 #include "gui/core/ccontrol.h"
 #include "gui/core/cframe.h"
 

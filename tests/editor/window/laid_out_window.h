@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "control_row.h"
-#include "editor/editor_image_set.h"
+#include "editor/window/editor_image_set.h"
 #include "editor_window_fixture.h"
 #include "gui/image/cbitmap.h"
 #include "recording_update_applier.h"

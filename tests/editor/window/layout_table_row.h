@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "control_row.h"
-#include "editor/product_controls.h"
+#include "editor/frame/product_controls.h"
 
 class CView;
 

@@ -8,7 +8,7 @@
 #include "controls/kick_buttons.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
-#include "editor/product_controls.h"
+#include "editor/frame/product_controls.h"
 #include "laid_out_window.h"
 #include "model/param_tag.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/invisible_kick_button.h"
-#include "editor/product_controls.h"
+#include "editor/frame/product_controls.h"
 #include "laid_out_window.h"
 #include "model/param_tag.h"
 

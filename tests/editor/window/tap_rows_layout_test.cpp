@@ -17,7 +17,7 @@
 #include "controls/loop_selector_with_list.h"
 #include "controls/margin_bar_knob.h"
 #include "controls/on_off_buttons.h"
-#include "editor/product_controls.h"
+#include "editor/frame/product_controls.h"
 #include "editor_window_fixture.h"
 #include "gui/image/cbitmap.h"
 #include "model/param_tag.h"

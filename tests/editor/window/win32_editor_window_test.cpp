@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "editor/product_editor.h"
+#include "editor/window/product_editor.h"
 #include "gui/core/cframe.h"
 #include "platform/win32_host_window.h"
 #include "product_fixture.h"
