@@ -5,19 +5,18 @@
 #include "gui/core/ccontrol.h"
 #include "model/param_tag.h"
 #include "tap_row_views.h"
+#include "timing_switch.h"
 
 namespace {
 
-constexpr float kSyncTiming = 0.9f;
 constexpr float kNumeratorStep = 0.25f;  // five numerators
 constexpr float kDenominatorStep = 0.083333336f;  // thirteen denominators
 constexpr int32_t kLastPage = CentralDisplayView::kPages - 1;
 
-// DelayRange codes: 0..5 are fixed spans for TIME mode, 6 is one beat, 7.. whole bars, 18 the
-// whole buffer.
+// The delay range codes DelayZoom counts: the longest fixed span, one beat, the whole buffer.
 constexpr float kLongestTimeRange = 5.0f;
-constexpr float kBeatRange = 6.0f;
-constexpr float kBufferRange = 18.0f;
+constexpr float kBeatRange = DelayZoom::kBeatRange;
+constexpr float kBufferRange = DelayZoom::kLastRange;
 
 enum class ResetValue {
     zero,          // 0 on every tap

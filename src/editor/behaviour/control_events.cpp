@@ -14,12 +14,12 @@
 #include "model/param_tag.h"
 #include "platform/services.h"
 #include "tap_row_views.h"
+#include "timing_switch.h"
 
 namespace {
 
 constexpr int32_t kLeftShift = kLButton | kShift;
 constexpr int32_t kLeftAlt = kLButton | kAlt;
-constexpr float kSyncTiming = 0.9f;
 
 enum class Link {
     change,  // linked taps move by the same amount (the same value with left + Shift)

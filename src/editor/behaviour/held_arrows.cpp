@@ -4,6 +4,7 @@
 
 #include "gui/core/cbutton_state.h"
 #include "model/param_tag.h"
+#include "timing_switch.h"
 
 namespace {
 
@@ -11,7 +12,6 @@ constexpr float kNoteStep = 0.0625f;
 // 0.1 BPM, and 0.4 BPM after four seconds of holding.
 constexpr float kTempoStep = 0.0003125f;
 constexpr float kFastTempoStep = 0.00125f;
-constexpr float kSyncTiming = 0.9f;
 constexpr float kTimeTiming = 0.0f;
 
 bool passed(uint32_t now, uint32_t since, uint32_t milliseconds)

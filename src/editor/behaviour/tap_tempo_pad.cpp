@@ -1,6 +1,7 @@
 #include "tap_tempo_pad.h"
 
 #include "model/param_tag.h"
+#include "timing_switch.h"
 
 namespace {
 
@@ -8,8 +9,6 @@ constexpr uint32_t kTempoSeriesPause = 2000;
 constexpr uint32_t kDelaySeriesLength = 8000;
 constexpr int kLastTempoTap = 128;
 constexpr int kLastDelayTap = 8;
-// The tempo follows the host from here on.
-constexpr float kSyncTiming = 0.9f;
 
 }  // namespace
 

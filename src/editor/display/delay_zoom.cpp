@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kLastRange = 18;
-constexpr int kBeatRange = 6;
 // Ranges 0..5 are fixed spans, from 100 ms to the whole buffer.
 constexpr float kFixedScales[] = {80.0f, 16.0f, 8.0f, 4.0f, 2.0f, 1.0f};
 constexpr float kFixedSpans[] = {0.0125f, 0.0625f, 0.125f, 0.25f, 0.5f, 1.0f};

@@ -6,6 +6,10 @@
 
 class DelayZoom {
 public:
+    // Range codes: 0..5 are fixed spans (TIME mode), 6 is one beat, 7.. whole bars, the last the
+    // whole buffer.
+    static constexpr int8_t kBeatRange = 6;
+    static constexpr int8_t kLastRange = 18;
     // No range has this code: nothing was shown yet.
     static constexpr int8_t kNoRange = 19;
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The glyph strip holds 100 characters; a display shows glyph k at value k / 100.
-constexpr float kDigitFrames = 100.0f;
-constexpr int32_t kBlank = 10;
 constexpr int32_t kLetterT = 30;
 
 void showGlyph(CNewMovieBitmap* display, int32_t glyph)
@@ -62,7 +59,7 @@ const NoteRow* noteRow(float v)
 void showFourDigits(CNewMovieBitmap* const (&mostSignificantFirst)[kDigits], int32_t count)
 {
     const int32_t leading = count / 1000;
-    showGlyph(mostSignificantFirst[0], leading == 0 ? kBlank : leading);
+    showGlyph(mostSignificantFirst[0], leading == 0 ? kBlankGlyph : leading);
     showGlyph(mostSignificantFirst[1], count / 100 % 10);
     showGlyph(mostSignificantFirst[2], count / 10 % 10);
     showGlyph(mostSignificantFirst[3], count % 10);
@@ -74,7 +71,7 @@ int32_t glyphOf(char character)
         return kLetterT;
     if (character >= '0' && character <= '9')
         return character - '0';
-    return kBlank;
+    return kBlankGlyph;
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 // and the LFO rate. Each display that does not exist (window closed) is skipped.
 #pragma once
 
+#include <cstdint>
+
 #include "editor/frame/product_controls.h"
+
+// The glyph strip every readout digit draws: a strip shows glyph g at the value g / kDigitFrames.
+inline constexpr int32_t kDigitFrames = 100;
+inline constexpr int32_t kBlankGlyph = 10;
+inline constexpr float kBlankDigit = static_cast<float>(kBlankGlyph) / kDigitFrames;
 
 // The note value v (kCurrentNote) in the four note characters; a v that names no note changes nothing.
 void showNoteDigits(ProductControls& controls, float v);

@@ -4,13 +4,13 @@
 #include "controls/movie_bitmaps.h"
 #include "editor/frame/edit_state_frame.h"
 #include "editor/display/midi_info_display.h"
+#include "editor/behaviour/timing_switch.h"
 #include "model/param_tag.h"
 
 namespace {
 
 constexpr uint32_t kControllerHold = 2000;
 constexpr uint32_t kMidiLampHold = 100;
-constexpr float kSyncTiming = 0.9f;
 
 }  // namespace
 

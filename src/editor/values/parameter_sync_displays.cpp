@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kLastRange = 18.0f;
+constexpr float kLastRange = DelayZoom::kLastRange;
 
 // The lamps beside the meters, in the order they are set: the upper and lower IN/OUT labels
 // (0 IN, 1 OUT), then the letters L and R (1 lit), for INPUT, OUTPUT and COMPARE.

@@ -7,22 +7,19 @@
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
 #include "controls/switches.h"
+#include "editor/display/central_display_view.h"
 #include "editor/display/digit_displays.h"
 #include "layout_context.h"
 #include "model/param_tag.h"
 
 namespace {
 
-// Frames of the digit glyph strip; a strip shows glyph g at the value g / kDigitFrames.
-constexpr int32_t kDigitFrames = 100;
-constexpr int32_t kBlankGlyph = 10;
-constexpr float kBlankDigit = static_cast<float>(kBlankGlyph) / kDigitFrames;
 constexpr int32_t kDigitPicture = 185;
 constexpr CCoord kDigitTop = 125;
 
 // The page value scale holds the eleven pages' scales for the text view, then for the graph view.
 constexpr int32_t kPageScaleFrames = 22;
-constexpr int32_t kPages = 11;
+constexpr int32_t kPages = CentralDisplayView::kPages;
 
 CNewMovieBitmap* makeDigit(LayoutContext& context, CCoord left, int32_t tag)
 {

@@ -19,9 +19,6 @@ constexpr int32_t kWaveforms = 5;
 constexpr int32_t kBarFrames = 37;
 constexpr float kBarZoom = 10.0f;
 constexpr int32_t kEnvelopeSources = 10;
-// The digit strip holds 100 frames; 0..9 are the digits, 10 is blank.
-constexpr int32_t kDigitFrames = 100;
-constexpr float kBlankDigit = 10.0f / kDigitFrames;
 constexpr float kFreqWheelStep = 0.025f;
 
 void addOnOffButton(LayoutContext& c, CNewOnOffButton*& button, CCoord left, int32_t tag, int32_t picture)
