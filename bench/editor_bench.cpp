@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "editor/editor_image_set.h"
+#include "editor/window/editor_image_set.h"
 #include "gui/core/platform_factory.h"
 #include "gui/core/vstgui_editor_interface.h"
 #include "gui/platform/headless/headless_frame.h"

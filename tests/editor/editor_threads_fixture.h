@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "controller_message.h"
-#include "editor/product_editor.h"
+#include "editor/window/product_editor.h"
 #include "fake_clock.h"
 #include "gui/platform/headless/headless_platform_factory.h"
 #include "model/product_registry_key.h"

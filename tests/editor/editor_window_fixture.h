@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/edit_state_frame.h"
-#include "editor/product_editor.h"
+#include "editor/frame/edit_state_frame.h"
+#include "editor/window/product_editor.h"
 #include "gui/platform/headless/headless_frame.h"
 #include "gui/platform/headless/headless_platform_factory.h"
 #include "product_fixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_update_applier.h"
+#include "editor/values/editor_update_applier.h"
 #include "model/param_tag.h"
 
 class RecordingUpdateApplier : public EditorUpdateApplier {

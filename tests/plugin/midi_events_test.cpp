@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/edit_state_frame.h"
+#include "editor/frame/edit_state_frame.h"
 #include "gui/platform/headless/headless_platform_factory.h"
 #include "midi_effect_fixture.h"
 #include "model/param_tag.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "editor/product_editor.h"
+#include "editor/window/product_editor.h"
 #include "fake_clock.h"
 #include "platform/services.h"
 #include "recording_host.h"

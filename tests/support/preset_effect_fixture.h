@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/preset_system_editor.h"
+#include "editor/preset_strip/preset_system_editor.h"
 #include "platform/services.h"
 #include "recording_sleeper.h"
 #include "recording_trace_sink.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "editor/preset_system_editor.h"
+#include "editor/preset_strip/preset_system_editor.h"
 #include "platform/services.h"
 #include "recording_host.h"
 #include "recording_sleeper.h"
