@@ -137,16 +137,18 @@ void ZeqNimbarEditor::idle()
     CPresetSystemEditor::idle();
     if (!frame)
         return;
-    applyPendingUpdates();
-    idleWork.run(*getEditFrame(), *this, pending.lastControllerTick(), platform::services().clock->tickCountMs());
+    const bool midiLampLit = applyPendingUpdates();
+    idleWork.run(*getEditFrame(), *this, pending.lastControllerTick(), platform::services().clock->tickCountMs(),
+                 midiLampLit);
 }
 
-void ZeqNimbarEditor::applyPendingUpdates()
+bool ZeqNimbarEditor::applyPendingUpdates()
 {
     EditorUpdates updates = pending.take();
     pollEngineChanges(updates);
     handover.takeTapPads([this](float press, uint32_t tick) { parameterSync.sync(kTapPad, press, tick); });
-    if (handover.takeMidiEvent())
+    const bool midiEvent = handover.takeMidiEvent();
+    if (midiEvent)
         applier->showEngineValue(kMIDIEvents, 1.0f);
     for (int32_t tag = 0; tag < kTagCount; ++tag) {
         if (updates.tags.test(static_cast<size_t>(tag)))
@@ -160,6 +162,7 @@ void ZeqNimbarEditor::applyPendingUpdates()
         applier->showModFreq();
     if (updates.presetName)
         applier->showPresetName(updates.presetName->c_str());
+    return midiEvent;
 }
 
 void ZeqNimbarEditor::pollEngineChanges(EditorUpdates& updates)
