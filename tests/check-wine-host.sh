@@ -51,3 +51,26 @@ echo "ok: zeqhost.exe plays the whole editing run on the x64 DLL's editor under 
 "$here/abi/check-ratio-ctrl-click.sh" "$dist_abs/linux/zeqhost" "$dist_abs/linux/zeqnimbar.so" "$shots/ratio" \
   "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" editor-shot \
   "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" | sed 's/^ok: /ok: zeqhost.exe under wine64: /'
+
+# The host's own steps on the live editor (reopen, keys passed on, a chunk and a rename while the
+# window is open): the Windows session calls the host as the Linux one does and leaves the same
+# chunk, in which check-editor-host-steps.sh finds the solo ended and the typed and host names.
+"$dist_abs/linux/zeqhost" chunk-save "$dist_abs/linux/zeqnimbar.so" "$shots/other.chunk" --preset 12 >/dev/null
+for step in solo:"--preset 9 --script $here/abi/editor_solo_reopen_script.txt" \
+            name:"--preset 5 --script $here/abi/editor_name_script.txt"; do
+  name=${step%%:*}
+  # shellcheck disable=SC2086
+  (cd "$shots" && "$dist_abs/linux/zeqhost" editor-shot "linux-$name.png" ${step#*:} --save-chunk "linux-$name.chunk" \
+    2>/dev/null | grep -v '^shot ' >"linux-$name.txt") || { echo "FAIL: zeqhost editor-shot of the $name steps on Linux"; exit 1; }
+  # shellcheck disable=SC2086
+  (cd "$shots" && "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" \
+    editor-shot "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" "windows-$name.png" ${step#*:} \
+    --save-chunk "windows-$name.chunk" 2>/dev/null | tr -d '\r' | grep -v '^shot ' >"windows-$name.txt") || true
+  grep -q "^editor closed: no window or timer left$" "$shots/windows-$name.txt" ||
+    { echo "FAIL: zeqhost.exe $name steps under wine64:"; tail -n 5 "$shots/windows-$name.txt"; exit 1; }
+  diff "$shots/linux-$name.txt" "$shots/windows-$name.txt" ||
+    { echo "FAIL: the $name steps under wine64 call the host otherwise than on Linux (above: < Linux, > wine64)"; exit 1; }
+  cmp -s "$shots/linux-$name.chunk" "$shots/windows-$name.chunk" ||
+    { echo "FAIL: the $name steps under wine64 leave another chunk than on Linux"; exit 1; }
+done
+echo "ok: zeqhost.exe plays reopen, typed keys, a host chunk and a host rename on the x64 DLL's editor as on Linux"

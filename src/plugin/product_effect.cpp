@@ -12,6 +12,7 @@
 #include "host_links.h"
 #include "model/effect_identity.h"
 #include "texts/parameter_display.h"
+#include "vst/aeff_editor.h"
 #include "texts/parameter_hints.h"
 #include "texts/parameter_names.h"
 #include "texts/version_text.h"
@@ -52,6 +53,10 @@ ZeqNimbar::ZeqNimbar(audioMasterCallback host) : CPresetSystemEffect(host), mxcs
 
 ZeqNimbar::~ZeqNimbar()
 {
+    // A host may delete the effect with the editor's window still open. It closes first, while
+    // everything it reports to (a name typed into the box, the store, the engine) still exists.
+    if (AEffEditor* openEditor = getEditor())
+        openEditor->close();
     saveMidiMapToRegistry();
     engine.reset();
     debugTrace("Zeq Nimbar Polyrepeat::stop effect");

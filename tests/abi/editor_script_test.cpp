@@ -47,6 +47,22 @@ TEST(EditorScript, ReadsEveryKindOfStep)
     EXPECT_EQ(steps[10].controllerValue, 127);
 }
 
+TEST(EditorScript, ReadsTheHostsStepsWithTextsAsWritten)
+{
+    const std::vector<EditorStep> steps = zeqhost::parseEditorScript("reopen\n"
+                                                                     "type  Two  spaces \n"
+                                                                     "host-chunk saved.chunk\n"
+                                                                     "host-rename Dub & Stairs\r\n");
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, EditorStep::Reopen);
+    EXPECT_EQ(steps[1].kind, EditorStep::Type);
+    EXPECT_EQ(steps[1].name, " Two  spaces ");
+    EXPECT_EQ(steps[2].kind, EditorStep::HostChunk);
+    EXPECT_EQ(steps[2].name, "saved.chunk");
+    EXPECT_EQ(steps[3].kind, EditorStep::HostRename);
+    EXPECT_EQ(steps[3].name, "Dub & Stairs");
+}
+
 TEST(EditorScript, RefusesWhatItCannotReadNamingTheLine)
 {
     const struct {
@@ -64,6 +80,9 @@ TEST(EditorScript, RefusesWhatItCannotReadNamingTheLine)
         {"cc 20", "script line 1: 'cc' takes 2 arguments"},
         {"cc 128 0", "script line 1: '128' is not a MIDI data byte (0..127)"},
         {"cc 1 -1", "script line 1: '-1' is not a MIDI data byte (0..127)"},
+        {"reopen now", "script line 1: 'reopen' takes 0 arguments"},
+        {"type", "script line 1: 'type' needs a text"},
+        {"host-chunk a b", "script line 1: 'host-chunk' takes 1 arguments"},
     };
     for (const auto& c : cases) {
         try {

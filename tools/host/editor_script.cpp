@@ -22,7 +22,10 @@ std::vector<std::string> wordsOf(const std::string& line)
 
 class LineReader {
 public:
-    LineReader(std::vector<std::string> words, int number) : words(std::move(words)), number(number) {}
+    LineReader(std::string line, std::vector<std::string> words, int number)
+        : line(std::move(line)), words(std::move(words)), number(number)
+    {
+    }
 
     [[noreturn]] void fail(const std::string& why) const
     {
@@ -69,6 +72,20 @@ public:
             fail("'" + words[0] + "' takes " + std::to_string(count - 1) + " arguments");
     }
 
+    // Everything after the verb and the one space that follows it, as written.
+    std::string rest() const
+    {
+        const size_t verb = line.find(words[0]);
+        const size_t start = verb + words[0].size() + 1;
+        std::string text = start < line.size() ? line.substr(start) : std::string();
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (text.empty())
+            fail("'" + words[0] + "' needs a text");
+        return text;
+    }
+
+    std::string line;
     std::vector<std::string> words;
     int number;
 };
@@ -116,6 +133,16 @@ EditorStep stepOf(const LineReader& line)
         if (ms < 0)
             line.fail("idle takes a time that is not negative");
         step.ms = static_cast<uint32_t>(ms);
+    } else if (verb == "reopen") {
+        line.exactly(1);
+        step.kind = EditorStep::Reopen;
+    } else if (verb == "type" || verb == "host-rename") {
+        step.kind = verb == "type" ? EditorStep::Type : EditorStep::HostRename;
+        step.name = line.rest();
+    } else if (verb == "host-chunk") {
+        line.exactly(2);
+        step.kind = EditorStep::HostChunk;
+        step.name = line.words[1];
     } else if (verb == "cc") {
         line.exactly(3);
         step.kind = EditorStep::Controller;
@@ -139,7 +166,7 @@ std::vector<EditorStep> parseEditorScript(const std::string& text)
         std::vector<std::string> words = wordsOf(line);
         if (words.empty() || words[0][0] == '#')
             continue;
-        steps.push_back(stepOf(LineReader(std::move(words), number)));
+        steps.push_back(stepOf(LineReader(line, std::move(words), number)));
     }
     return steps;
 }

@@ -1,7 +1,8 @@
 // A script of what a user does in an editor window, one step a line:
 //   move X Y | down X Y [shift] [ctrl] [alt] [right] | up X Y | drag X1 Y1 X2 Y2 [STEPS] [modifiers]
 //   dblclick X Y | wheel X Y STEPS | key NAME | idle MS | shot FILE | cc NUMBER VALUE
-// Blank lines and lines starting with '#' are skipped.
+//   reopen | type TEXT | host-chunk FILE | host-rename NAME
+// TEXT and NAME are the rest of the line after one space. Blank lines and lines starting with '#' are skipped.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,13 @@
 namespace zeqhost {
 
 struct EditorStep {
-    enum Kind { Move, Down, Up, Drag, DoubleClick, Wheel, Key, Idle, Shot, Controller };
+    enum Kind {
+        Move, Down, Up, Drag, DoubleClick, Wheel, Key, Idle, Shot, Controller,
+        // The host's steps on a live editor: effEditClose then effEditOpen; characters passed
+        // on as keys (effEditKeyDown, effEditKeyUp); effSetChunk with a file's bytes;
+        // effSetProgramName.
+        Reopen, Type, HostChunk, HostRename
+    };
     Kind kind = Move;
     int x = 0;
     int y = 0;
@@ -22,7 +29,7 @@ struct EditorStep {
     bool control = false;
     bool alt = false;
     bool right = false;
-    std::string name;  // key name or shot file
+    std::string name;  // key name, shot or chunk file, typed text or program name
     uint32_t ms = 0;
     // cc: a controller message on channel 1, as a host passes it on from a MIDI input.
     uint8_t controller = 0;

@@ -43,12 +43,19 @@ public:
     void idle(uint32_t ms);
     // A controller message on channel 1 through the effect's processEvents.
     void controller(uint8_t number, uint8_t value);
+    // Closes the editor and opens it again in the same place (effEditClose, effEditOpen), as a
+    // host does when the user shuts its window and opens it again. Throws when it does not open.
+    void reopen();
+    // After a host call made straight to the plug-in: the window takes what it was sent.
+    void settle();
     PixelImage shot();
     // Closes the editor (effEditClose); answers whether it left no window or timer behind.
     bool close();
 
 private:
     struct Window;
+    // effEditOpen into the session's window; throws when the editor does not open there.
+    void openEditor();
     HostedPlugin& plugin;
     std::unique_ptr<Window> window;
     int32_t heldButtons = 0;

@@ -47,6 +47,11 @@ struct EditorSession::Window {
 
 EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std::make_unique<Window>())
 {
+    openEditor();
+}
+
+void EditorSession::openEditor()
+{
     // No parent: a headless frame of the editor's own.
     if (plugin.dispatch(effEditOpen, 0, 0, nullptr) != 1)
         throw std::runtime_error("the editor did not open");
@@ -56,6 +61,17 @@ EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std:
     if (!window->frame)
         throw std::runtime_error("the editor opened without a headless frame");
 }
+
+void EditorSession::reopen()
+{
+    plugin.dispatch(effEditClose);
+    open = false;
+    window->frame = nullptr;
+    heldButtons = 0;
+    openEditor();
+}
+
+void EditorSession::settle() {}
 
 EditorSession::~EditorSession()
 {

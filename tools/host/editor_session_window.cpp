@@ -91,12 +91,33 @@ struct EditorSession::Window {
 
 EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std::make_unique<Window>(moduleOf(hosted)))
 {
+    openEditor();
+}
+
+void EditorSession::openEditor()
+{
     if (plugin.dispatch(effEditOpen, 0, 0, window->host.handle()) != 1)
         throw std::runtime_error("the editor did not open");
     open = true;
     window->frame = GetWindow(window->host.handle(), GW_CHILD);
     if (!window->frame)
         throw std::runtime_error("the editor opened without a window");
+    window->host.pump();
+}
+
+void EditorSession::reopen()
+{
+    plugin.dispatch(effEditClose);
+    open = false;
+    window->frame = nullptr;
+    heldButtons = 0;
+    script.held = 0;
+    window->host.pump();
+    openEditor();
+}
+
+void EditorSession::settle()
+{
     window->host.pump();
 }
 

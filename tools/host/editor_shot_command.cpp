@@ -111,6 +111,29 @@ void play(const EditorStep& step, EditorSession& session, HostedPlugin& plugin)
     case EditorStep::Idle: session.idle(step.ms); break;
     case EditorStep::Shot: writeShot(session, step.name); break;
     case EditorStep::Controller: session.controller(step.controller, step.controllerValue); break;
+    case EditorStep::Reopen: session.reopen(); break;
+    case EditorStep::Type:
+        for (const char character : step.name) {
+            VstKeyCode key{};
+            key.character = static_cast<unsigned char>(character);
+            plugin.dispatch(effEditKeyDown, key.character, key.virt, nullptr, 0.0f);
+            plugin.dispatch(effEditKeyUp, key.character, key.virt, nullptr, 0.0f);
+        }
+        session.settle();
+        break;
+    case EditorStep::HostChunk: {
+        std::vector<uint8_t> chunk = readBinaryFile(step.name);
+        if (plugin.dispatch(effSetChunk, 0, static_cast<intptr_t>(chunk.size()), chunk.data()) != 0)
+            throw std::runtime_error("the plug-in refused the chunk " + step.name);
+        session.settle();
+        break;
+    }
+    case EditorStep::HostRename: {
+        std::string name = step.name;
+        plugin.dispatch(effSetProgramName, 0, 0, name.data(), 0.0f);
+        session.settle();
+        break;
+    }
     }
 }
 

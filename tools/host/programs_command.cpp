@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "chunk_options.h"
 #include "commands.h"
 #include "host_context.h"
 #include "host_options.h"
@@ -17,12 +18,14 @@ constexpr int32_t kMaxPrograms = 100000;
 
 int runPrograms(std::span<const std::string> args)
 {
-    static constexpr KnownOption kOptions[] = {kLogOption};
+    static constexpr KnownOption kOptions[] = {kLogOption, kChunkOption, kPresetOption};
     const CommandLine line = CommandLine::parse(args, kOptions, 1, 1);
+    const ChunkRequest chunk = chunkRequestFrom(line);
     HostContext host;
     {
         HostedPlugin plugin(line.positionals()[0], host);
         plugin.dispatch(effOpen);
+        applyChunkRequest(plugin, chunk);
         for (int32_t index = 0; index < kMaxPrograms; ++index) {
             auto answer = plugin.textRequest(effGetProgramNameIndexed, index, 0, 256);
             if (answer.result == 0)

@@ -17,7 +17,7 @@ void printUsage(std::FILE* out)
                  "      applies the sets, processes N blocks of silence (default 1) with the MIDI\n"
                  "      events (those past the last block after it), then prints\n"
                  "      index, name, label, value and display of every parameter, tab-separated\n"
-                 "  programs PLUGIN [--log FILE]\n"
+                 "  programs PLUGIN [CHUNK] [--log FILE]\n"
                  "      index and name of every program, tab-separated\n"
                  "  render PLUGIN IN OUT [--rate R] [--block N] [--set I=V]... [--midi EVENTS]... [--tail S]\n"
                  "         [CHUNK] [TIME] [--log FILE]\n"

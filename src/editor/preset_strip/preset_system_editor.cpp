@@ -241,15 +241,24 @@ void CPresetSystemEditor::showSelectedPreset(int32_t index, const char* title)
 
 void CPresetSystemEditor::renameCurrentPreset(const char* name)
 {
+    showPresetNameInStrip(name);
+    nameCurrentPreset(name);
+}
+
+void CPresetSystemEditor::showPresetNameInStrip(const char* name)
+{
+    if (!name)
+        return;
+    char shown[kPresetNameSize + 1] = {};
+    std::memcpy(shown, name, strnlen(name, kPresetNameSize));
     if (presetNameField)
-        presetNameField->setText(name);
+        presetNameField->setText(shown);
     if (presetMenu) {
         if (CMenuItem* entry = presetMenu->getCurrent()) {
-            entry->setTitle(name);
+            entry->setTitle(shown);
             presetMenu->setDirty(true);
         }
     }
-    nameCurrentPreset(name);
 }
 
 void CPresetSystemEditor::nameCurrentPreset(const char* name)

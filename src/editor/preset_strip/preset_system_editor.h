@@ -66,6 +66,9 @@ public:
     void setPresetNameDisplay(const char*) override { markPresetStripStale(); }
     // Shows the name (at most 24 characters) in the strip and gives it to the current preset.
     void renameCurrentPreset(const char* name);
+    // GUI thread: the name field and the menu's current entry show the name (at most 24
+    // characters). Marks nothing, so showing a name never brings about another refresh.
+    void showPresetNameInStrip(const char* name);
     // Run once while the effect is built: the stored default bank, preset 0 selected, the stored
     // default preset into it, then the remembered paths.
     void loadDefaults() override;

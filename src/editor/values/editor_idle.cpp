@@ -32,7 +32,7 @@ void EditorIdle::windowOpened()
     infoTag = kZeqNimbar;
 }
 
-void EditorIdle::run(NewFrame& frame, Window& window, uint32_t controllerTick, uint32_t now)
+void EditorIdle::run(NewFrame& frame, Window& window, uint32_t controllerTick, uint32_t now, bool midiLampJustLit)
 {
     // One snapshot: later steps use these even where an earlier step changed the parameter.
     const CButtonState state = frame.getCurrentMouseButtons();
@@ -53,7 +53,8 @@ void EditorIdle::run(NewFrame& frame, Window& window, uint32_t controllerTick, u
     followHostTempo(window, timing, tempo);
     arrows.repeat(now, buttons);
     meters.update(meterMode, now);
-    darkenMidiLamp(now);
+    if (!midiLampJustLit)
+        darkenMidiLamp(now);
 }
 
 void EditorIdle::closeLeftLists(NewFrame& frame, int32_t buttons)

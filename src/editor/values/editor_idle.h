@@ -33,8 +33,10 @@ public:
 
     // A new window shows the title and the about line until a control is hovered.
     void windowOpened();
-    // controllerTick: when a mapped controller last set a parameter.
-    void run(NewFrame& frame, Window& window, uint32_t controllerTick, uint32_t now);
+    // controllerTick: when a mapped controller last set a parameter. midiLampJustLit: this pass lit
+    // the MIDI lamp after the frame had drawn, so it stays lit until a later pass, which the
+    // frame draws first; otherwise an event older than the lamp's hold would never show.
+    void run(NewFrame& frame, Window& window, uint32_t controllerTick, uint32_t now, bool midiLampJustLit);
 
     int32_t shownTag() const { return infoTag; }
 

@@ -73,9 +73,15 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         // The delay sliders' first values are in the range the engine has now.
         zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
                     services.getEngineValue(kBarInTime));
+        // Dropped before the layout reads the engine, so a change racing this open is marked again
+        // and shown by the idle.
+        pending.take();
         layoutProductControls();
         handover.attach();
-        showAllValues();
+        // The lamps beside the meters show the meter mode, the clip lamps go dark.
+        setParameter(kMeterMode, services.getEngineValue(kMeterMode));
+        // The idle refreshes the polled displays on its first pass (the engine values not being 0).
+        std::fill(std::begin(polledValues), std::end(polledValues), 0.0f);
         idleWork.windowOpened();
         // A controller move from before the window opened holds back no hover text of this one.
         pending.markControllerActivity(0);
@@ -131,28 +137,18 @@ void ZeqNimbarEditor::idle()
     CPresetSystemEditor::idle();
     if (!frame)
         return;
-    applyPendingUpdates();
-    idleWork.run(*getEditFrame(), *this, pending.lastControllerTick(), platform::services().clock->tickCountMs());
+    const bool midiLampLit = applyPendingUpdates();
+    idleWork.run(*getEditFrame(), *this, pending.lastControllerTick(), platform::services().clock->tickCountMs(),
+                 midiLampLit);
 }
 
-void ZeqNimbarEditor::showAllValues()
-{
-    // Dropped before reading, so a change racing this open is marked again and shown by the idle.
-    pending.take();
-    for (int32_t tag = 0; tag < kAllParams; ++tag)
-        applier->showEngineValue(tag, services.getEngineValue(tag));
-    applier->showTempo(services.getEngineValue(kCurrentTempo));
-    applier->showDelayGraph();
-    applier->showModFreq();
-    std::fill(std::begin(polledValues), std::end(polledValues), 0.0f);
-}
-
-void ZeqNimbarEditor::applyPendingUpdates()
+bool ZeqNimbarEditor::applyPendingUpdates()
 {
     EditorUpdates updates = pending.take();
     pollEngineChanges(updates);
     handover.takeTapPads([this](float press, uint32_t tick) { parameterSync.sync(kTapPad, press, tick); });
-    if (handover.takeMidiEvent())
+    const bool midiEvent = handover.takeMidiEvent();
+    if (midiEvent)
         applier->showEngineValue(kMIDIEvents, 1.0f);
     for (int32_t tag = 0; tag < kTagCount; ++tag) {
         if (updates.tags.test(static_cast<size_t>(tag)))
@@ -166,6 +162,7 @@ void ZeqNimbarEditor::applyPendingUpdates()
         applier->showModFreq();
     if (updates.presetName)
         applier->showPresetName(updates.presetName->c_str());
+    return midiEvent;
 }
 
 void ZeqNimbarEditor::pollEngineChanges(EditorUpdates& updates)
@@ -299,8 +296,8 @@ void ZeqNimbarEditor::showModFreq()
 
 void ZeqNimbarEditor::showPresetName(const char* name)
 {
-    // The strip's own display, now on the GUI thread.
-    CPresetSystemEditor::setPresetNameDisplay(name);
+    // Now on the GUI thread: shown once, with nothing marked for another pass.
+    showPresetNameInStrip(name);
 }
 
 int32_t ZeqNimbarEditor::getParameterUnderEdit() const

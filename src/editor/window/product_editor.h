@@ -151,9 +151,8 @@ private:
     // Runs the MIDI-settings dialog; the chosen file's folder is remembered at once.
     bool chooseMidiSettingsFile(bool forSaving, std::string& path);
     void layoutProductControls();
-    // Every value from the engine, for a window that shows nothing yet.
-    void showAllValues();
-    void applyPendingUpdates();
+    // Answers whether it lit the MIDI lamp for an event from another thread.
+    bool applyPendingUpdates();
     // Marks the polled tags whose engine value moved since the last pass.
     void pollEngineChanges(EditorUpdates& updates);
 

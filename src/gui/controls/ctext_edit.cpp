@@ -76,7 +76,13 @@ CMouseEventResult CTextEdit::onMouseDown(CPoint&, const CButtonState& buttons)
 
 int32_t CTextEdit::onKeyDown(VstKeyCode& keyCode)
 {
-    if (!platformControl || keyCode.modifier != 0)
+    if (!platformControl)
+        return -1;
+    // A host that keeps the keyboard passes typed characters on as keys: they go into the box.
+    const bool printable = keyCode.virt == 0 && keyCode.character >= 0x20 && keyCode.character < 0x7F;
+    if (printable && (keyCode.modifier & ~MODIFIER_SHIFT) == 0)
+        return platformControl->typeCharacter(static_cast<char>(keyCode.character)) ? 1 : -1;
+    if (keyCode.modifier != 0)
         return -1;
     if (keyCode.virt == VKEY_RETURN || keyCode.virt == VKEY_ENTER) {
         bWasReturnPressed = true;

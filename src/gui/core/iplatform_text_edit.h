@@ -35,5 +35,8 @@ public:
     // Copies the box's text, at most maxSize bytes with the terminating zero.
     virtual bool getText(char* text, int32_t maxSize) = 0;
     virtual bool setText(const char* text) = 0;
+    // A character a host passed on as a key while the box is open, typed where the box's caret
+    // is (over its selection, which is the whole text when the box opens).
+    virtual bool typeCharacter(char character) = 0;
     virtual bool updateSize() = 0;
 };

@@ -57,6 +57,18 @@ TEST_F(TapSolo, ARightClickSolosAndASecondGivesTheTapsBack)
     EXPECT_TRUE(automations().empty()) << "a solo is no user's setting of the parameters";
 }
 
+TEST_F(TapSolo, TheSoloOutlastsClosingAndReopeningTheWindow)
+{
+    rightClick(2);
+    closeWindow();
+    ASSERT_TRUE(openWindow());
+    productEditor().idle();
+    EXPECT_EQ(controls().tapOnButtons[2]->getValue(), 1.0f);
+    EXPECT_EQ(controls().tapOnButtons[0]->getValue(), 0.0f);
+    rightClick(2);
+    EXPECT_EQ(taps(), (States{1, 1, 1, 1, 0, 0, 0, 0})) << "the second right click ends the solo";
+}
+
 TEST_F(TapSolo, ALeftClickEndsTheSoloWithoutGivingTapsBack)
 {
     rightClick(2);

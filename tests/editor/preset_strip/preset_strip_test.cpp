@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,60 @@ TEST_F(PresetStripWindow, AHostRenameAndAChunkLoadShowOnTheNextIdle)
     auto* menu = static_cast<COptionMenu*>(stripControl(kPresetMenu));
     EXPECT_STREQ(menu->getEntry(4)->getTitle(), "From the host");
     EXPECT_STREQ(menu->getEntry(7)->getTitle(), "Loaded seven");
+}
+
+// After whatever brought a new name into the strip, the user clicks the name field, types a name
+// as the host passes the keys on, lets the host idle a while and presses Return.
+TEST_F(PresetStripWindow, ANameTypedAfterALoadOrARenameIsKept)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+    };
+    const std::vector<Case> cases = {
+        {"host rename",
+         [&] {
+             char renamed[] = "From the host";
+             dispatch(effSetProgramName, 0, 0, renamed);
+         }},
+        {"host chunk",
+         [&] {
+             void* data = nullptr;
+             const auto size = static_cast<int32_t>(dispatch(effGetChunk, 0, 0, &data));
+             std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+             dispatch(effSetChunk, 0, size, chunk.data());
+         }},
+        {"memo recall",
+         [&] {
+             for (const CPoint button : {CPoint(461, 574), CPoint(487, 574)}) {
+                 window().mouseDown(button, kLButton);
+                 window().mouseUp(button, 0);
+             }
+         }},
+    };
+    effect->selectPreset(6);
+    ASSERT_TRUE(openWindow());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.load();
+        productEditor().idle();
+        window().mouseDown(CPoint(295, 575), kLButton);
+        window().mouseUp(CPoint(295, 575), 0);
+        for (const char character : std::string("Typed Name")) {
+            dispatch(effEditKeyDown, character, 0, nullptr);
+            dispatch(effEditKeyUp, character, 0, nullptr);
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            clock.advance(50);
+            productEditor().idle();
+        }
+        dispatch(effEditKeyDown, 0, VKEY_RETURN, nullptr);
+        dispatch(effEditKeyUp, 0, VKEY_RETURN, nullptr);
+        EXPECT_EQ(recordName(6), "Typed Name");
+        productEditor().idle();
+        EXPECT_STREQ(static_cast<CZeqTextEdit*>(stripControl(kPresetName))->getText(), "Typed Name");
+        nameRecord(6, "Before");
+    }
 }
 
 TEST_F(PresetStripWindow, LoadBankAsksForTheOtherByteOrderOnAPlainRightClick)

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "controls/filmstrip_knobs.h"
 #include "editor/display/delay_zoom.h"
 #include "editor/values/editor_notifications.h"
 #include "editor_window_fixture.h"
@@ -120,10 +121,11 @@ TEST_F(EditorHandover, AnIdleWithoutAWindowShowsAndTakesNothing)
     EXPECT_TRUE(productEditor().notifications().take().tags.test(kOutputMix));
 }
 
-TEST_F(EditorHandover, OpeningShowsTheEngineValuesOfChangesMadeWhileClosed)
+TEST_F(EditorHandover, ChangesMadeWhileClosedAreShownByTheNewControlsAndNotReplayed)
 {
     ASSERT_TRUE(openWindow());
     closeWindow();
+    effect->setParameter(kTimeTempoSync, 0.0f);
     const std::vector<std::pair<int32_t, float>> changes = {
         {kOutputMix, 0.125f}, {kGainFB, 0.9f}, {kFreqMod, 0.4f}, {kZoomDelay, 12.0f}, {kInputGain, 0.0f}};
     for (const auto& [tag, value] : changes)
@@ -131,10 +133,20 @@ TEST_F(EditorHandover, OpeningShowsTheEngineValuesOfChangesMadeWhileClosed)
     shown.forget();
 
     ASSERT_TRUE(openWindow());
-    for (int32_t tag = 0; tag < kAllParams; ++tag)
-        ASSERT_EQ(shown.shownValue(tag), effect->getEngineValue(tag)) << "tag " << tag;
+    const ProductControls& controls = productEditor().productControls();
+    EXPECT_EQ(controls.mixKnob->getValue(), effect->getEngineValue(kOutputMix));
+    EXPECT_EQ(controls.feedbackGainKnob->getValue(), effect->getEngineValue(kGainFB));
+    EXPECT_EQ(controls.inputGainKnob->getValue(), 0.0f);
+    // The opening brings only the meter mode's lamps up to date through the sync.
+    EXPECT_EQ(shown.valuesShown, 1);
+    EXPECT_EQ(shown.shownValue(kMeterMode), effect->getEngineValue(kMeterMode));
+
+    idle();
+    for (const int32_t tag : {kOutputMix, kGainFB, kInputGain})
+        EXPECT_EQ(shown.shownValue(tag), RecordingUpdateApplier::kNeverShown) << "tag " << tag;
+    // The idle's polls refresh what the engine may change by itself.
     EXPECT_EQ(shown.shownValue(kZoomDelay), 12.0f);
-    EXPECT_EQ(shown.tempos, std::vector<float>{effect->getEngineValue(kCurrentTempo)});
+    EXPECT_EQ(shown.shownValue(kFreqMod), effect->getEngineValue(kFreqMod));
 }
 
 TEST_F(EditorHandover, TheWindowsDelayRangeFollowsAZoomChangedWhileClosed)

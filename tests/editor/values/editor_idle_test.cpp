@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+
+#include "controller_message.h"
 
 #include "controls/filmstrip_knobs.h"
 #include "controls/loop_selector_with_list.h"
@@ -131,6 +134,19 @@ TEST_F(EditorIdleWindow, TheMidiLampGoesDarkAHundredMillisecondsAfterTheLastEven
         later(1);
         EXPECT_EQ(controls().midiLamp->getValue(), 0.0f);
     }
+}
+
+TEST_F(EditorIdleWindow, AControllerFromTheAudioThreadShowsTheLampLitEvenWhenTheIdleComesLate)
+{
+    idle();
+    ControllerMessage message;
+    std::thread audio([&] { dispatch(effProcessEvents, 0, 0, message.set(20, 64)); });
+    audio.join();
+    // The host's next idle comes later than the lamp's hold.
+    later(150);
+    EXPECT_EQ(controls().midiLamp->getValue(), 1.0f) << "lit when the frame draws next";
+    later(10);
+    EXPECT_EQ(controls().midiLamp->getValue(), 0.0f);
 }
 
 }  // namespace

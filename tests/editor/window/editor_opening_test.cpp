@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "controller_message.h"
+#include "controls/delay_graph.h"
+#include "controls/movie_bitmaps.h"
+#include "controls/on_off_buttons.h"
 #include "editor_window_fixture.h"
 #include "fake_clock.h"
 #include "gui/image/cbitmap.h"
@@ -189,6 +193,25 @@ TEST_F(EditorOpening, OpeningTellsTheHostNothingAndChangesNoEngineValue)
     ASSERT_TRUE(openWindow());
     EXPECT_EQ(host.calls().size(), 0u);
     EXPECT_EQ(engineValues(), before);
+}
+
+TEST_F(EditorOpening, TheMidiLampLearnButtonAndTimeGridStartFromTheLayoutAndWaitForTheirOwnRefresh)
+{
+    effect->setParameter(kZoomDelay, 9.0f);
+    effect->setParameter(kMIDILearnZeqNimbar, 1.0f);
+    ControllerMessage message;
+    dispatch(effProcessEvents, 0, 0, message.set(20, 64));
+    ASSERT_EQ(effect->lastMidiEventTick(), 7000u) << "an event the moment before the open";
+
+    ASSERT_TRUE(openWindow());
+    const ProductControls& controls = productEditor().productControls();
+    EXPECT_EQ(controls.midiLamp->getValue(), 0.0f);
+    EXPECT_EQ(controls.learnButton->getValue(), 0.0f);
+    for (const CDelayTimeVolume* graph : controls.delayGraphs)
+        EXPECT_EQ(graph->getZoom(), 1) << "the grid's step waits for the idle's look at the range";
+    dispatch(effEditIdle, 0, 0, nullptr);
+    for (const CDelayTimeVolume* graph : controls.delayGraphs)
+        EXPECT_EQ(graph->getZoom(), 9);
 }
 
 TEST_F(EditorOpening, AControllerMoveBeforeTheOpenHoldsNothingBack)

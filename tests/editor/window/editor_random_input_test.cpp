@@ -1,14 +1,21 @@
 // Whatever a user does in the product window, at random from a fixed seed: clicks, drags, double
 // clicks, the wheel and keys with any modifiers, anywhere in the window, between idles of a moving
-// clock. The window neither crashes nor leaks (the sanitizer builds run the long series), sends the
-// host only parameter indices, ends every edit it begins before that index begins again, and
-// closes with nothing left running and no edit open.
+// clock; now and then the host hands over a chunk or renames the program, or closes the window and
+// opens it again, with a chunk or a rename in between. The window neither crashes nor leaks (the
+// sanitizer builds run the long series), sends the host only parameter indices, ends every edit it
+// begins before that index begins again, comes back from every reopen with the tap states and the
+// preset name as they were, and closes with nothing left running and no edit open.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "controls/on_off_buttons.h"
+#include "controls/preset_name_field.h"
 #include "editor_window_fixture.h"
 #include "fake_clock.h"
 #include "gui/core/cbutton_state.h"
@@ -29,6 +36,9 @@ constexpr int kEvents = 40000;
 constexpr int kEvents = 4000;
 #endif
 
+// About a dozen reopens in every series: an open costs far more than a gesture.
+constexpr int kReopenOdds = kEvents / 12;
+
 constexpr int kWidth = 870;
 constexpr int kHeight = 583;
 
@@ -45,6 +55,14 @@ public:
 
     void act()
     {
+        if (pick(0, kReopenOdds - 1) == 0) {
+            reopen();
+            return;
+        }
+        if (pick(0, 199) == 0) {
+            pick(0, 1) == 0 ? handChunk() : rename();
+            return;
+        }
         switch (pick(0, 9)) {
         case 0:
         case 1: click(); break;
@@ -66,8 +84,83 @@ public:
         fixture.dispatch(effEditIdle, 0, 0, nullptr);
     }
 
+    int reopens = 0;
+
 private:
+    using TapStates = std::array<float, 2 * kTaps>;
+
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    const ProductControls& controls() { return fixture.productEditor().productControls(); }
+
+    // The tap switches of the rows, then those of the central display.
+    TapStates shownTaps()
+    {
+        TapStates states{};
+        for (int32_t tap = 0; tap < kTaps; ++tap) {
+            states[static_cast<size_t>(tap)] = controls().tapOnButtons[tap]->getValue();
+            states[static_cast<size_t>(kTaps + tap)] = controls().tapLamps[tap]->getValue();
+        }
+        return states;
+    }
+    std::string shownName()
+    {
+        for (int32_t i = 0; i < fixture.frame()->getNbViews(); ++i) {
+            if (auto* field = dynamic_cast<CZeqTextEdit*>(fixture.frame()->getView(i)))
+                return field->getText();
+        }
+        return "(no name field)";
+    }
+    std::string storedName()
+    {
+        const PresetRecord& record = fixture.store()[fixture.effect->getCurrentPreset()];
+        return std::string(record.name, strnlen(record.name, sizeof record.name));
+    }
+
+    void handChunk()
+    {
+        // A chunk taken now or earlier: the bank as it was then, with its current preset.
+        if (chunks.empty() || pick(0, 2) == 0) {
+            void* data = nullptr;
+            const auto size = static_cast<size_t>(fixture.dispatch(effGetChunk, 0, 0, &data));
+            chunks.emplace_back(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        }
+        std::vector<uint8_t>& chunk = chunks[static_cast<size_t>(pick(0, static_cast<int>(chunks.size()) - 1))];
+        fixture.dispatch(effSetChunk, 0, static_cast<intptr_t>(chunk.size()), chunk.data());
+    }
+
+    void rename()
+    {
+        std::string name;
+        for (int length = pick(0, 30); length > 0; --length)
+            name.push_back(static_cast<char>(pick(32, 126)));
+        fixture.dispatch(effSetProgramName, 0, 0, name.data());
+    }
+
+    void reopen()
+    {
+        ++reopens;
+        const TapStates before = shownTaps();
+        fixture.closeWindow();
+        bool loaded = false;
+        if (pick(0, 1) == 0) {
+            handChunk();
+            loaded = true;
+        }
+        if (pick(0, 2) == 0)
+            rename();
+        ASSERT_TRUE(fixture.openWindow());
+        const TapStates after = shownTaps();
+        for (int32_t tap = 0; tap < kTaps; ++tap) {
+            const float engine = fixture.effect->getEngineValue(kOnOffTap0 + tap);
+            EXPECT_EQ(after[static_cast<size_t>(tap)], engine) << "tap " << tap + 1 << " in its row";
+            EXPECT_EQ(after[static_cast<size_t>(kTaps + tap)], engine) << "tap " << tap + 1 << " on the display";
+        }
+        if (!loaded) {
+            EXPECT_EQ(after, before) << "the window closed and opened again on the same taps";
+        }
+        EXPECT_EQ(shownName(), storedName());
+    }
+
     HeadlessFrame& window() { return fixture.window(); }
     CPoint somewhere() { return CPoint(pick(0, kWidth - 1), pick(0, kHeight - 1)); }
     int32_t modifiers()
@@ -129,6 +222,7 @@ private:
     EditorWindowFixture& fixture;
     FakeClock& clock;
     std::mt19937 random;
+    std::vector<std::vector<uint8_t>> chunks;
 };
 
 class EditorRandomInput : public ::testing::Test, protected EditorWindowFixture {
@@ -150,6 +244,7 @@ TEST_F(EditorRandomInput, NothingAUserDoesCrashesOrSendsTheHostAnIndexOutsideThe
         user.act();
     user.idle();
     closeWindow();
+    std::printf("%d reopens\n", user.reopens);
 
     EXPECT_EQ(frame(), nullptr);
     EXPECT_EQ(windows.timers().runningTimers(), 0);

@@ -115,6 +115,24 @@ TEST_F(EditorWindow, DestroyingTheEffectWithTheWindowOpenReleasesEverythingOnce)
     strip->forget();
 }
 
+TEST_F(EditorWindow, AHostClosingTheEffectOverATypedNameLetsTheNameReachTheStoreFirst)
+{
+    ASSERT_TRUE(openWindow());
+    window().mouseDown(CPoint(295, 575), kLButton);
+    window().mouseUp(CPoint(295, 575), 0);
+    ASSERT_NE(window().activeTextEdit(), nullptr);
+    for (const char character : std::string("Unsaved")) {
+        dispatch(effEditKeyDown, character, 0, nullptr);
+        dispatch(effEditKeyUp, character, 0, nullptr);
+    }
+    host.clear();
+
+    // No effEditClose first: the host's close deletes the effect.
+    AEffect* record = effect.release()->getAeffect();
+    EXPECT_EQ(record->dispatcher(record, effClose, 0, 0, nullptr, 0.0f), 1);
+    EXPECT_GE(host.count(audioMasterUpdateDisplay), 1u) << "the typed name renamed the preset before the end";
+}
+
 TEST_F(EditorWindow, AfterACloseRenamesAndChunksTouchNoControl)
 {
     ASSERT_TRUE(openWindow());

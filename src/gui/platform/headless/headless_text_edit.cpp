@@ -35,6 +35,17 @@ bool HeadlessTextEdit::setText(const char* text)
     return true;
 }
 
+bool HeadlessTextEdit::typeCharacter(char character)
+{
+    if (allSelected)
+        content.clear();
+    allSelected = false;
+    // The native box holds at most 255 characters.
+    if (content.size() < 255)
+        content.push_back(character);
+    return true;
+}
+
 bool HeadlessTextEdit::pressTab(bool shift)
 {
     VstKeyCode key;

@@ -13,11 +13,18 @@ public:
 
     bool getText(char* text, int32_t maxSize) override;
     bool setText(const char* text) override;
+    // As the native box: the first character replaces the whole text, which the box opens with
+    // selected; the others follow at the end.
+    bool typeCharacter(char character) override;
     bool updateSize() override { return false; }
 
     const std::string& text() const { return content; }
     const CRect& boxRect() const { return rect; }
-    void type(const std::string& text) { content = text; }
+    void type(const std::string& text)
+    {
+        content = text;
+        allSelected = false;
+    }
     void pressReturn() { callback->platformLooseFocus(true); }
     void loseKeyboard() { callback->platformLooseFocus(false); }
     // Tab is offered to the frame; answers whether it took it.
@@ -28,4 +35,5 @@ private:
     HeadlessTextEdit** activeSlot;
     std::string content;
     CRect rect;
+    bool allSelected = true;
 };

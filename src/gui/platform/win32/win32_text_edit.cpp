@@ -181,6 +181,15 @@ bool ZeqSystemBoxWin32::setText(const char* text)
     return editWindow && SetWindowTextW(editWindow, widen(text ? text : "").c_str()) != 0;
 }
 
+bool ZeqSystemBoxWin32::typeCharacter(char character)
+{
+    if (!editWindow)
+        return false;
+    // As the keyboard would: the box's own handling places it at the caret.
+    SendMessageW(editWindow, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(character)), 1);
+    return true;
+}
+
 ZeqSystemBoxWin32* ZeqSystemBoxWin32::boxOf(HWND window)
 {
     const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));

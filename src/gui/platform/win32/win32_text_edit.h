@@ -24,6 +24,7 @@ public:
     // At most maxSize - 1 bytes of UTF-8, cut before a character that does not fit.
     bool getText(char* text, int32_t maxSize) override;
     bool setText(const char* text) override;
+    bool typeCharacter(char character) override;
     // The box keeps the place it was opened at.
     bool updateSize() override { return false; }
 
