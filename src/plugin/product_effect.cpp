@@ -12,10 +12,10 @@
 #include "host_links.h"
 #include "model/effect_identity.h"
 #include "texts/parameter_display.h"
-#include "vst/aeff_editor.h"
 #include "texts/parameter_hints.h"
 #include "texts/parameter_names.h"
 #include "texts/version_text.h"
+#include "vst/aeff_editor.h"
 #include "vst/opcodes.h"
 
 namespace {
