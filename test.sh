@@ -3,7 +3,8 @@
 set -uo pipefail
 cd "$(dirname "$0")"
 # Compiler cache hits across clones in other folders (CI builds a fresh clone each time).
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# The test programs share a precompiled header, which the cache takes only with these sloppinesses.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 ./build.sh || { echo "build failed"; exit 1; }
 build_seconds=$SECONDS
