@@ -146,10 +146,10 @@ protected:
     // Through the strip's load button, the dialog answering with a file holding the bytes.
     void loadFile(int32_t tag, const std::vector<uint8_t>& bytes)
     {
-        const std::string path = folder.utf8(tag == kLoadBank ? "in.zqb" : "in.zqp");
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-        dialogs.setNextFileSelection(true, {path});
+        const std::string name = tag == kLoadBank ? "in.zqb" : "in.zqp";
+        std::ofstream(folder.path() / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        dialogs.setNextFileSelection(true, {folder.utf8(name)});
         EXPECT_TRUE(editor().runPresetStoreAction(tag, 1.0f, false));
     }
     void plantAndRun(const char* value, const std::vector<uint8_t>& bytes, void (CPresetSystemEditor::*load)())
