@@ -111,8 +111,7 @@ TEST_F(MidiBlobWriter, TheChannelIsOneInPlaceOfNanOrNegativeAndAtMostOne)
     EXPECT_EQ(trace.text(), "");
 }
 
-// The product's own values: nothing a host set reaches the records, which carry the editor's
-// tags; its MIDI channel answers 0.
+// The product's effect answers the tags above 215 with its read-outs or 0, its MIDI channel with 0.
 TEST(MidiBlobOfTheProduct, HoldsOneRecordPerParameterOnChannelZero)
 {
     ProductFixture product;
