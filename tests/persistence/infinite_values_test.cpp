@@ -15,6 +15,7 @@
 #include "gui/platform/headless/headless_platform_factory.h"
 #include "model/param_tag.h"
 #include "persistence/registry_values.h"
+#include "platform/registry_value.h"
 #include "preset_effect_fixture.h"
 #include "temp_folder.h"
 
