@@ -6,7 +6,8 @@
 // preset, record-area bytes and four reserved words (13, 0, 0, 0).
 // Record: int32 type, payload bytes, preset index, then the payload:
 //   name  (156 bytes): the 24 raw name bytes, then zeros;
-//   value  (20 bytes): int32 parameter, 0, 0, float value, 0.
+//   value  (20 bytes): int32 parameter, 0, 0, float value, 0;
+//   MIDI   (20 bytes): int32 parameter, 0, 0, float value, float MIDI channel.
 // Old bank '7': ID, kind, then 140 slots of name[24] + N floats, N from the length.
 // Old preset '!': ID, kind, name[24], then floats.
 #pragma once
@@ -51,6 +52,10 @@ inline constexpr size_t kValueRecordSize = kRecordHeadSize + kValuePayloadSize;
 inline constexpr size_t kValueParameterAt = 0;
 inline constexpr size_t kValueAt = 12;
 inline constexpr size_t kValueFieldsEnd = kValueAt + 4;
+inline constexpr int32_t kMidiPayloadSize = 20;
+inline constexpr size_t kMidiRecordSize = kRecordHeadSize + kMidiPayloadSize;
+inline constexpr size_t kMidiValueAt = 12;
+inline constexpr size_t kMidiChannelAt = 16;
 
 inline constexpr int32_t kOldBankPresetCount = 140;
 inline constexpr size_t kOldPresetValuesAt = kBlobIdentitySize + kPresetNameSize;  // 29

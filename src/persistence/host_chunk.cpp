@@ -74,8 +74,13 @@ const char* oldChunkRefusal(std::span<const uint8_t> chunk, bool swapped)
     const int32_t current = loadInt32(chunk.data() + kOldCurrentPresetAt, swapped);
     if (count < 1)
         return "the old chunk announces no presets";
-    if ((chunk.size() - kOldChunkHeaderSize) / static_cast<uint64_t>(count) < kPresetNameSize)
+    const uint64_t slotBytes = chunk.size() - kOldChunkHeaderSize;
+    if (slotBytes / static_cast<uint64_t>(count) < kPresetNameSize)
         return "the old chunk's slots are too small for a name";
+    // Slots of whole floats that fill the chunk exactly: a chunk cut short, or one whose count
+    // was damaged, would otherwise be read at shifted offsets and scramble every preset.
+    if (slotBytes % static_cast<uint64_t>(count) != 0 || (slotBytes / static_cast<uint64_t>(count)) % 4 != 0)
+        return "the old chunk's slots do not fill its bytes";
     if (current < 0 || current >= kNumPresets)
         return "the old chunk's current preset is outside the bank";
     return nullptr;
@@ -87,10 +92,9 @@ void readOldChunk(std::span<const uint8_t> chunk, bool swapped, PresetStoreAcces
     const int32_t count = loadInt32(chunk.data() + kOldCountAt, swapped);
     const int32_t current = loadInt32(chunk.data() + kOldCurrentPresetAt, swapped);
     PresetRecord* presets = store.presetStore();
-    const uint64_t slotBytes = (chunk.size() - kOldChunkHeaderSize) / static_cast<uint64_t>(count);
+    const uint64_t slotSize = (chunk.size() - kOldChunkHeaderSize) / static_cast<uint64_t>(count);
     if (presets) {
-        const uint64_t slotSize = slotBytes & ~uint64_t{3};
-        const auto values = static_cast<int32_t>(slotBytes >= kOldFullSlot ? kPresetValueCount : (slotBytes - 24) / 4);
+        const auto values = static_cast<int32_t>(slotSize >= kOldFullSlot ? kPresetValueCount : (slotSize - 24) / 4);
         const int32_t slots = std::min(count, kNumPresets);
         for (int32_t i = 0; i < slots; ++i) {
             const uint8_t* slot = chunk.data() + kOldChunkHeaderSize + static_cast<uint64_t>(i) * slotSize;

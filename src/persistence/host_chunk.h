@@ -1,7 +1,8 @@
 // The host chunk: an 8-byte header (int32 version, int32 unique ID, machine order) and the whole
 // bank as a blob behind it. The older version-1 layout is still read:
 //   int32 version, unique ID, preset count c, current preset, four unread words,
-//   then c slots of S bytes: name[24] and floats, S = ((L - 32) / c) rounded down to 4.
+//   then c slots of S bytes: name[24] and floats, S = (L - 32) / c. An intact one fills its L
+//   bytes with slots of whole floats exactly; any other is refused.
 #pragma once
 
 #include <cstddef>

@@ -16,27 +16,40 @@ std::string textOf(const char* text, int length, size_t capacity)
     return std::string(text, length < 0 ? 0 : std::min(static_cast<size_t>(length), capacity - 1));
 }
 
+bool isLoad(RepairSite site)
+{
+    return site == RepairSite::BankLoad || site == RepairSite::PresetLoad;
+}
+
+// The word a line shows in place of a value that has no number: "NaN", or "inf" for +inf, which
+// only the readers repair; null for a value the line prints.
+const char* wordFor(float value)
+{
+    if (value != value)
+        return "NaN";
+    return isPositiveInfinity(value) ? "inf" : nullptr;
+}
+
 // The preset sites print the current preset as a long, the bank sites the record index.
 std::string repairLine(RepairSite site, float value, int32_t parameter, int32_t preset)
 {
     char text[160];
-    const bool isNan = value != value;
+    const char* const word = wordFor(value);
     const double shown = static_cast<double>(value);
     const long current = preset;
-    const bool onSave = site == RepairSite::BankSave || site == RepairSite::PresetSave;
-    const char* const action = onSave ? "save" : "load";
+    const char* const action = isLoad(site) ? "load" : "save";
     int length = 0;
     if (site == RepairSite::BankSave || site == RepairSite::BankLoad) {
-        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on %s of bank, preset %d ",
-                                       parameter, action, preset)
-                       : std::snprintf(text, sizeof text,
-                                       "Invalid parameter %d value %f (< 0.0) on %s of bank, preset %d ", parameter,
-                                       shown, action, preset);
+        length = word ? std::snprintf(text, sizeof text, "Invalid parameter %d value %s on %s of bank, preset %d ",
+                                      parameter, word, action, preset)
+                      : std::snprintf(text, sizeof text,
+                                      "Invalid parameter %d value %f (< 0.0) on %s of bank, preset %d ", parameter,
+                                      shown, action, preset);
     } else {
-        length = isNan ? std::snprintf(text, sizeof text, "Invalid parameter %d value NaN on %s, preset: %ld ",
-                                       parameter, action, current)
-                       : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on %s, preset: %ld ",
-                                       parameter, shown, action, current);
+        length = word ? std::snprintf(text, sizeof text, "Invalid parameter %d value %s on %s, preset: %ld ",
+                                      parameter, word, action, current)
+                      : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on %s, preset: %ld ",
+                                      parameter, shown, action, current);
     }
     return textOf(text, length, sizeof text);
 }
@@ -45,7 +58,7 @@ std::string repairLine(RepairSite site, float value, int32_t parameter, int32_t 
 
 float repairValue(float value, RepairSite site, int32_t parameter, int32_t preset, const PresetRecord& record)
 {
-    if (!needsRepair(value))
+    if (!(isLoad(site) ? needsRepairOnLoad(value) : needsRepair(value)))
         return value;
     // The name goes out as plain bytes, never as a format: up to its first zero, at most 24.
     std::string line = repairLine(site, value, parameter, preset);
@@ -57,16 +70,30 @@ float repairValue(float value, RepairSite site, int32_t parameter, int32_t prese
 
 float repairOldChunkValue(float value, int32_t parameter)
 {
-    if (!needsRepair(value))
+    if (!needsRepairOnLoad(value))
+        return value;
+    char text[160];
+    const char* const word = wordFor(value);
+    const int length = word ? std::snprintf(text, sizeof text, "Invalid parameter %s value %f on set of old chunk\n",
+                                            word, static_cast<double>(value))
+                            : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on set of old chunk\n",
+                                            parameter, static_cast<double>(value));
+    platform::services().trace->write(textOf(text, length, sizeof text));
+    return 0.0f;
+}
+
+float repairMidiValue(float value, int32_t parameter)
+{
+    if (value >= 0.0f && value <= 1.0f)
         return value;
     char text[160];
     const int length = value != value
-                           ? std::snprintf(text, sizeof text, "Invalid parameter NaN value %f on set of old chunk\n",
+                           ? std::snprintf(text, sizeof text, "Invalid parameter NaN value %f on save of MIDI\n",
                                            static_cast<double>(value))
-                           : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on set of old chunk\n",
+                           : std::snprintf(text, sizeof text, "Invalid parameter %d value %f on save of MIDI\n",
                                            parameter, static_cast<double>(value));
     platform::services().trace->write(textOf(text, length, sizeof text));
-    return 0.0f;
+    return 1.0f;
 }
 
 }  // namespace persistence

@@ -118,6 +118,21 @@ std::vector<uint8_t> garbageAfter(const std::vector<uint8_t>& good, size_t kept)
     return chunk;
 }
 
+// An old chunk as a big-endian machine wrote it: its header words and every float reversed.
+std::vector<uint8_t> byteReversedOldChunk(std::vector<uint8_t> chunk, size_t slotBytes)
+{
+    const auto reverseWord = [&chunk](size_t at) {
+        std::reverse(chunk.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin() + static_cast<std::ptrdiff_t>(at + 4));
+    };
+    for (size_t at = 0; at < 32; at += 4)
+        reverseWord(at);
+    for (size_t at = 32; at + slotBytes <= chunk.size(); at += slotBytes) {
+        for (size_t value = at + 24; value + 4 <= at + slotBytes; value += 4)
+            reverseWord(value);
+    }
+    return chunk;
+}
+
 // Offsets in a saved chunk: 8 bytes of chunk header, the bank's 41-byte header, then per preset a
 // name record of 168 bytes and one 32-byte record per saved value.
 constexpr size_t kBank = 8;
@@ -169,6 +184,20 @@ std::vector<Damage> damagedChunks()
     damages.push_back({"old chunk whose current preset is 300", [](const auto&) { return oldChunk(2, 300, 888); }});
     damages.push_back({"old chunk whose current preset is -1", [](const auto&) { return oldChunk(2, -1, 888); }});
     damages.push_back({"old chunk cut inside its header", [](const auto&) { return cutAt(oldChunk(2, 1, 888), 31); }});
+    // A whole old bank is 32 + 259 x 888 bytes; its slots must fill what follows the header exactly.
+    const size_t oldFull = 32 + 259 * 888;
+    for (const size_t size : {oldFull - 1, oldFull - 100, oldFull - 888, oldFull / 2})
+        damages.push_back({"old chunk cut to " + std::to_string(size) + " bytes",
+                           [size](const auto&) { return cutAt(oldChunk(259, 4, 888), size); }});
+    damages.push_back({"byte-reversed old chunk cut by 1 byte", [oldFull](const auto&) {
+                           return cutAt(byteReversedOldChunk(oldChunk(259, 4, 888), 888), oldFull - 1);
+                       }});
+    for (const int32_t count : {300, 258, 260})
+        damages.push_back({"old chunk of 259 slots announcing " + std::to_string(count),
+                           [count](const auto&) { return withInt32(oldChunk(259, 4, 888), 8, count); }});
+    damages.push_back({"old chunk with 3 bytes after its one slot", [](const auto&) { return oldChunk(1, 0, 888, 3); }});
+    damages.push_back({"old chunk with 9 bytes after its three name slots", [](const auto&) { return oldChunk(3, 2, 24, 9); }});
+    damages.push_back({"old chunk whose slots hold part of a float", [](const auto&) { return oldChunk(2, 1, 890); }});
     return damages;
 }
 
@@ -202,19 +231,18 @@ TEST_F(HostChunk, OldChunksLoadTheirSlotsAndSelectTheirCurrentPreset)
         int32_t count;
         int32_t current;
         size_t slotBytes;
-        size_t trailing;  // makes (L - 32) / count larger than the slot
         int valuesTaken;
         int32_t selected;
     };
     const PresetRecord factoryZero = store()[0];
-    for (const Case& c : {Case{259, 4, 888, 0, 216, 4}, Case{259, 258, 120, 0, 24, 258}, Case{1, 1, 888, 3, 216, 1},
-                          Case{3, 2, 24, 9, 0, 2}, Case{2, 1, 1000, 0, 216, 1}}) {
+    for (const Case& c : {Case{259, 4, 888, 216, 4}, Case{259, 258, 120, 24, 258}, Case{1, 1, 888, 216, 1},
+                          Case{3, 2, 24, 0, 2}, Case{2, 1, 1000, 216, 1}, Case{300, 7, 888, 216, 7}}) {
         SCOPED_TRACE(testing::Message() << c.count << " slots of " << c.slotBytes);
         build();
-        const std::vector<uint8_t> chunk = oldChunk(c.count, c.current, c.slotBytes, c.trailing);
+        const std::vector<uint8_t> chunk = oldChunk(c.count, c.current, c.slotBytes);
         EXPECT_EQ(setChunk(chunk), 0);
         EXPECT_EQ(effect->getCurrentPreset(), c.selected);
-        const int last = c.count - 1;
+        const int last = std::min(c.count, 259) - 1;
         EXPECT_EQ(nameOf(store()[last]), "old " + std::to_string(last));
         for (int j : {0, 23, 24, 215}) {
             const float expected = j < c.valuesTaken ? static_cast<float>(last + 1) / 1000.0f + static_cast<float>(j) / 1e6f
@@ -231,14 +259,7 @@ TEST_F(HostChunk, OldChunksInTheOtherByteOrderAndWithBadValues)
     const float negative = -0.25f;
     std::memcpy(&chunk[32 + 888 + 24 + 4 * 7], &nan, 4);
     std::memcpy(&chunk[32 + 888 + 24 + 4 * 8], &negative, 4);
-    for (size_t at = 0; at < 32; at += 4)
-        std::reverse(chunk.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin() + static_cast<std::ptrdiff_t>(at + 4));
-    for (size_t at = 32; at < chunk.size(); at += 888) {
-        for (size_t value = at + 24; value < at + 888; value += 4)
-            std::reverse(chunk.begin() + static_cast<std::ptrdiff_t>(value),
-                         chunk.begin() + static_cast<std::ptrdiff_t>(value + 4));
-    }
-    EXPECT_EQ(setChunk(chunk), 0);
+    EXPECT_EQ(setChunk(byteReversedOldChunk(chunk, 888)), 0);
     EXPECT_EQ(effect->getCurrentPreset(), 1);
     EXPECT_EQ(store()[1].values[6], 2.0f / 1000.0f + 6.0f / 1e6f);
     EXPECT_EQ(store()[1].values[7], 0.0f);

@@ -162,9 +162,10 @@ TEST_F(EffectEntry, EditorRectangleIsTheFullWindowWhereTheEditorIsClaimed)
         EXPECT_EQ(rect->bottom - rect->top, 583);
     }
 #ifndef _WIN32
-    // A host that opens it anyway, inside a window of its own, gets a clean refusal.
+    // A host that opens it anyway, inside a window of its own or with none, gets a clean refusal.
     int hostWindow = 0;
     EXPECT_EQ(dispatch(record, effEditOpen, 0, 0, &hostWindow), 0);
+    EXPECT_EQ(dispatch(record, effEditOpen, 0, 0, nullptr), 0);
 #endif
     dispatch(record, effClose);
 }

@@ -20,9 +20,17 @@ namespace zeqhost {
 
 namespace {
 
+// The plug-in's own kit makes no frames without a window system; zeqhost lends it a headless one
+// while the editor is open.
+HeadlessPlatformFactory& headlessKit()
+{
+    static HeadlessPlatformFactory kit;
+    return kit;
+}
+
 HeadlessTimerQueue& kitTimers()
 {
-    return static_cast<HeadlessPlatformFactory&>(defaultPlatformFactory()).timers();
+    return headlessKit().timers();
 }
 
 int32_t buttonsOf(const Modifiers& modifiers)
@@ -53,8 +61,11 @@ EditorSession::EditorSession(HostedPlugin& hosted) : plugin(hosted), window(std:
 void EditorSession::openEditor()
 {
     // No parent: a headless frame of the editor's own.
-    if (plugin.dispatch(effEditOpen, 0, 0, nullptr) != 1)
+    setPlatformFactory(&headlessKit());
+    if (plugin.dispatch(effEditOpen, 0, 0, nullptr) != 1) {
+        setPlatformFactory(nullptr);
         throw std::runtime_error("the editor did not open");
+    }
     open = true;
     auto* editor = dynamic_cast<VSTGUIEditorInterface*>(AudioEffect::fromAeffect(&plugin.effect())->getEditor());
     window->frame = editor && editor->getFrame() ? HeadlessFrame::of(editor->getFrame()) : nullptr;
@@ -77,6 +88,7 @@ EditorSession::~EditorSession()
 {
     if (open)
         plugin.dispatch(effEditClose);
+    setPlatformFactory(nullptr);
 }
 
 void EditorSession::move(int x, int y)

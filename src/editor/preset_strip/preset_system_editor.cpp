@@ -25,6 +25,7 @@
 #include "platform/services.h"
 #include "preset_strip_layout.h"
 #include "user_help.h"
+#include "vst/audio_effect.h"
 
 namespace {
 
@@ -432,6 +433,13 @@ void CPresetSystemEditor::readPresetBlob(std::span<const uint8_t> records, const
 std::vector<uint8_t> CPresetSystemEditor::writePresetBlob()
 {
     return persistence::writePresetBlob(store);
+}
+
+std::vector<uint8_t> CPresetSystemEditor::writeMidiBlob()
+{
+    if (!effect)
+        return {};
+    return persistence::writeMidiBlob(store, [this](int32_t tag) { return effect->getParameter(tag); });
 }
 
 void CPresetSystemEditor::loadDefaultBank()

@@ -82,6 +82,9 @@ public:
     void readPresetBlob(std::span<const uint8_t> records, const persistence::BlobHeader& header,
                         bool swapped) override;
     std::vector<uint8_t> writePresetBlob() override;
+    // The MIDI blob of the effect's values of tags 216..431 and its MIDI channel; empty without
+    // an effect. No operation of the product calls it.
+    virtual std::vector<uint8_t> writeMidiBlob();
 
     // The file dialogs; without a frame they do nothing. reversed reads the file in the byte
     // order opposite to what its ID shows. A bank loaded from a file ends on preset 0.

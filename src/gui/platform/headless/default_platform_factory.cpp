@@ -1,6 +1,6 @@
-// Without a window system the kit's frames are headless. A headless frame cannot live inside a
-// host's window, so a frame asked for inside one gets no window and the editor does not open;
-// frames of our own (no parent window) still draw into pictures.
+// Without a window system the kit makes no frames: the editor claims no window to hosts, and a
+// host that opens it anyway, inside a window of its own or without one, is refused. Programs that
+// draw the editor into pictures install a headless factory of their own.
 #include "gui/core/platform_factory.h"
 #include "headless_platform_factory.h"
 
@@ -8,10 +8,7 @@ namespace {
 
 class WindowlessPlatformFactory final : public HeadlessPlatformFactory {
 public:
-    IPlatformFrame* createFrame(IPlatformFrameCallback* frame, const CRect& size, void* parent) override
-    {
-        return parent ? nullptr : HeadlessPlatformFactory::createFrame(frame, size, parent);
-    }
+    IPlatformFrame* createFrame(IPlatformFrameCallback*, const CRect&, void*) override { return nullptr; }
 };
 
 }  // namespace
