@@ -107,13 +107,16 @@ class BankFaults(unittest.TestCase):
 
 class Probe(unittest.TestCase):
     def test_sections_follow_each_other(self):
-        spans = [probe_signal.CLICK, probe_signal.DEMO, probe_signal.SWEEP, probe_signal.NOISE]
+        spans = [probe_signal.OPENING_SWEEP, probe_signal.CLICK, probe_signal.DEMO, probe_signal.SWEEP,
+                 probe_signal.NOISE]
+        self.assertEqual(spans[0][0], 0)
         self.assertTrue(all(a[1] <= b[0] for a, b in zip(spans, spans[1:])))
         self.assertEqual(spans[-1][1], probe_signal.LENGTH)
 
-    def test_the_sweep_is_at_its_level(self):
-        peak = np.abs(probe_signal.sweep()).max()
-        self.assertAlmostEqual(20 * math.log10(peak), probe_signal.SWEEP_DBFS, delta=0.01)
+    def test_the_sweeps_are_at_their_level(self):
+        for sweep in [probe_signal.sweep(), probe_signal.sweep(probe_signal.OPENING_SWEEP_HZ, probe_signal.OPENING_SWEEP_S)]:
+            peak = np.abs(sweep).max()
+            self.assertAlmostEqual(20 * math.log10(peak), probe_signal.SWEEP_DBFS, delta=0.01)
 
     def test_float_wav_round_trip(self):
         left, right = np.linspace(-1, 1, 101), np.linspace(1, -1, 101)

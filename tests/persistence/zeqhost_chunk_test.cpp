@@ -152,4 +152,19 @@ TEST_F(ZeqhostChunk, RefusedChunksAndPresetsOutsideTheBankStopTheCommand)
     EXPECT_EQ(missing.status, 1);
 }
 
+// What the tests above lean on: a program that cannot be started is reported as such, with the
+// system's reason, not as a silent failure of the program.
+TEST(ProgramRunner, SaysWhyAProgramCouldNotStart)
+{
+    TempFolder folder;
+    const ProgramRun run = runProgram(folder.utf8("no-such-program.exe"), "info");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.output.find("no-such-program.exe"), std::string::npos) << run.output;
+#ifdef _WIN32
+    EXPECT_EQ(run.status, -1);
+    EXPECT_NE(run.output.find("could not start"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("error 2 ("), std::string::npos) << run.output;  // the file is not there
+#endif
+}
+
 }  // namespace

@@ -442,11 +442,11 @@ def _(p):
 @recipe("Bell Phasor")
 def _(p):
     # Ringing short combs with swept peaks: a bell heard through a phaser.
-    p.time(0).levels(mix=0.44, out_db=-4.1)
+    p.time(0).levels(mix=0.44, out_db=-3.4)
     p.lfo(0.2, "sine", spread=180)
     for n, ms in enumerate([1.13, 1.79, 2.51, 3.37], 1):
-        p.tap(n, ms, db=-6, pan=0.2 if n % 2 else 0.8, fb=0.7).filt(
-            n, "peak", 1800, reso=0.35, db=8, lfo=2, neg=n % 2 == 0)
+        p.tap(n, ms, db=-6, pan=0.2 if n % 2 else 0.8, fb=0.6).filt(
+            n, "peak", 1800, reso=0.35, db=4, lfo=2, neg=n % 2 == 0)
 
 
 @recipe("Liquid Wave")
@@ -926,10 +926,10 @@ def _(p):
 
 @recipe("Mphasis")
 def _(p):
-    p.time(0).levels(mix=0.5, out_db=-2.9)
+    p.time(0).levels(mix=0.5, out_db=-2.6)
     p.lfo(0.35, "sine", spread=180)
     for n, ms in enumerate([0.6, 1.1, 1.9, 3.1], 1):
-        p.tap(n, ms, db=-6, pan=0.3 if n % 2 else 0.7).filt(n, "peak", 1000, reso=0.5, db=12, lfo=2.5,
+        p.tap(n, ms, db=-6, pan=0.3 if n % 2 else 0.7).filt(n, "peak", 1000, reso=0.5, db=7, lfo=2.5,
                                                             neg=n % 2 == 0)
 
 

@@ -30,7 +30,7 @@ def db(ratio):
 
 @dataclass
 class Measures:
-    sweep_peak_dbfs: float
+    sweep_peak_dbfs: float       # the louder of the two sweeps' peaks
     loudness_lu: float           # output against the input, on the demo signal
     wet_lu: float                # the effect alone against the input
     wet_centroid_hz: float
@@ -102,13 +102,13 @@ def measure(probe_sig, output, row):
     demo_out = probe.section(output, probe.DEMO)
     demo_wet = (demo_out[0] - g * demo_in[0], demo_out[1] - g * demo_in[1])
     input_lufs = _loudness(demo_in)
-    sweep_out = probe.section(output, probe.SWEEP)
+    sweeps_out = [probe.section(output, span) for span in (probe.OPENING_SWEEP, probe.SWEEP)]
     click_out = probe.section(output, probe.CLICK)
     click_in = probe.section(probe_sig, probe.CLICK)
     click_wet = (click_out[0] - g * click_in[0], click_out[1] - g * click_in[1])
     noise_out = probe.section(output, probe.NOISE)
     return Measures(
-        sweep_peak_dbfs=20 * math.log10(max(np.abs(sweep_out[0]).max(), np.abs(sweep_out[1]).max(), 1e-30)),
+        sweep_peak_dbfs=20 * math.log10(max(max(np.abs(side).max() for out in sweeps_out for side in out), 1e-30)),
         loudness_lu=_loudness(demo_out) - input_lufs,
         wet_lu=_loudness(demo_wet) - input_lufs,
         wet_centroid_hz=centroid(*demo_wet),
