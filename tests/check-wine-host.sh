@@ -29,22 +29,27 @@ cmp -s "$shots/linux.png" "$shots/windows.png" ||
   { echo "FAIL: the editor under wine64 draws otherwise than the Linux build headless"; exit 1; }
 echo "ok: zeqhost.exe editor-shot opens the x64 DLL's editor under wine64, draws what Linux draws, and closes it"
 
-# The whole editing run through the x64 DLL's editor: with the script's clock and held keys in
-# place of the system's, the host hears what the Linux build hears headless, and the plug-in is
-# left holding the same chunk.
-run="$here/abi/editor_run_script.txt"
-(cd "$shots" && "$dist_abs/linux/zeqhost" editor-shot linux-run.png --preset 5 --script "$run" \
-  --save-chunk linux.chunk 2>/dev/null | grep -v '^shot ' >linux-run.txt) ||
-  { echo "FAIL: zeqhost editor-shot of the editing run on Linux"; exit 1; }
-(cd "$shots" && "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" \
-  editor-shot "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" windows-run.png --preset 5 --script "$run" \
-  --save-chunk windows.chunk 2>/dev/null | tr -d '\r' | grep -v '^shot ' >windows-run.txt) || true
-grep -q "^editor closed: no window or timer left$" "$shots/windows-run.txt" ||
-  { echo "FAIL: zeqhost.exe editing run under wine64:"; tail -n 5 "$shots/windows-run.txt"; exit 1; }
-diff "$shots/linux-run.txt" "$shots/windows-run.txt" ||
-  { echo "FAIL: the editing run under wine64 calls the host otherwise than on Linux (above: < Linux, > wine64)"; exit 1; }
-cmp -s "$shots/linux.chunk" "$shots/windows.chunk" ||
-  { echo "FAIL: the editing run under wine64 leaves another chunk than on Linux"; exit 1; }
+# Plays one editor script on Linux headless and on the x64 DLL's editor under wine64, with the
+# script's clock and held keys in place of the system's: the Windows session must call the host
+# as the Linux one does and leave the same chunk.
+#   same_on_both NAME WHAT EDITOR_SHOT_OPTIONS...
+same_on_both() {
+  local name=$1 what=$2
+  shift 2
+  (cd "$shots" && "$dist_abs/linux/zeqhost" editor-shot "linux-$name.png" "$@" --save-chunk "linux-$name.chunk" \
+    2>/dev/null | grep -v '^shot ' >"linux-$name.txt") || { echo "FAIL: zeqhost editor-shot of $what on Linux"; exit 1; }
+  (cd "$shots" && "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" \
+    editor-shot "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" "windows-$name.png" "$@" \
+    --save-chunk "windows-$name.chunk" 2>/dev/null | tr -d '\r' | grep -v '^shot ' >"windows-$name.txt") || true
+  grep -q "^editor closed: no window or timer left$" "$shots/windows-$name.txt" ||
+    { echo "FAIL: zeqhost.exe $what under wine64:"; tail -n 5 "$shots/windows-$name.txt"; exit 1; }
+  diff "$shots/linux-$name.txt" "$shots/windows-$name.txt" ||
+    { echo "FAIL: $what under wine64 calls the host otherwise than on Linux (above: < Linux, > wine64)"; exit 1; }
+  cmp -s "$shots/linux-$name.chunk" "$shots/windows-$name.chunk" ||
+    { echo "FAIL: $what under wine64 leaves another chunk than on Linux"; exit 1; }
+}
+
+same_on_both run "the editing run" --preset 5 --script "$here/abi/editor_run_script.txt"
 echo "ok: zeqhost.exe plays the whole editing run on the x64 DLL's editor under wine64 with Linux's callbacks and chunk"
 
 # A Ctrl-click on the LFO numerator through the x64 DLL's editor steps it back, as on Linux.
@@ -52,25 +57,9 @@ echo "ok: zeqhost.exe plays the whole editing run on the x64 DLL's editor under 
   "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" editor-shot \
   "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" | sed 's/^ok: /ok: zeqhost.exe under wine64: /'
 
-# The host's own steps on the live editor (reopen, keys passed on, a chunk and a rename while the
-# window is open): the Windows session calls the host as the Linux one does and leaves the same
-# chunk, in which check-editor-host-steps.sh finds the solo ended and the typed and host names.
+# The host's own steps on the live editor: reopen, keys passed on, a chunk (other.chunk, read from
+# the folder the sessions run in) and a rename while the window is open.
 "$dist_abs/linux/zeqhost" chunk-save "$dist_abs/linux/zeqnimbar.so" "$shots/other.chunk" --preset 12 >/dev/null
-for step in solo:"--preset 9 --script $here/abi/editor_solo_reopen_script.txt" \
-            name:"--preset 5 --script $here/abi/editor_name_script.txt"; do
-  name=${step%%:*}
-  # shellcheck disable=SC2086
-  (cd "$shots" && "$dist_abs/linux/zeqhost" editor-shot "linux-$name.png" ${step#*:} --save-chunk "linux-$name.chunk" \
-    2>/dev/null | grep -v '^shot ' >"linux-$name.txt") || { echo "FAIL: zeqhost editor-shot of the $name steps on Linux"; exit 1; }
-  # shellcheck disable=SC2086
-  (cd "$shots" && "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" \
-    editor-shot "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" "windows-$name.png" ${step#*:} \
-    --save-chunk "windows-$name.chunk" 2>/dev/null | tr -d '\r' | grep -v '^shot ' >"windows-$name.txt") || true
-  grep -q "^editor closed: no window or timer left$" "$shots/windows-$name.txt" ||
-    { echo "FAIL: zeqhost.exe $name steps under wine64:"; tail -n 5 "$shots/windows-$name.txt"; exit 1; }
-  diff "$shots/linux-$name.txt" "$shots/windows-$name.txt" ||
-    { echo "FAIL: the $name steps under wine64 call the host otherwise than on Linux (above: < Linux, > wine64)"; exit 1; }
-  cmp -s "$shots/linux-$name.chunk" "$shots/windows-$name.chunk" ||
-    { echo "FAIL: the $name steps under wine64 leave another chunk than on Linux"; exit 1; }
-done
+same_on_both solo "the solo and reopen steps" --preset 9 --script "$here/abi/editor_solo_reopen_script.txt"
+same_on_both name "the name, chunk and rename steps" --preset 5 --script "$here/abi/editor_name_script.txt"
 echo "ok: zeqhost.exe plays reopen, typed keys, a host chunk and a host rename on the x64 DLL's editor as on Linux"

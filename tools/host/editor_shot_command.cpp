@@ -113,11 +113,11 @@ void play(const EditorStep& step, EditorSession& session, HostedPlugin& plugin)
     case EditorStep::Controller: session.controller(step.controller, step.controllerValue); break;
     case EditorStep::Reopen: session.reopen(); break;
     case EditorStep::Type:
+        // Each character as a host passes a typed key on: the character, no virtual key.
         for (const char character : step.name) {
-            VstKeyCode key{};
-            key.character = static_cast<unsigned char>(character);
-            plugin.dispatch(effEditKeyDown, key.character, key.virt, nullptr, 0.0f);
-            plugin.dispatch(effEditKeyUp, key.character, key.virt, nullptr, 0.0f);
+            const auto code = static_cast<unsigned char>(character);
+            plugin.dispatch(effEditKeyDown, code, 0, nullptr, 0.0f);
+            plugin.dispatch(effEditKeyUp, code, 0, nullptr, 0.0f);
         }
         session.settle();
         break;
