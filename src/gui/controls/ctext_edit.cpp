@@ -84,6 +84,16 @@ int32_t CTextEdit::onKeyDown(VstKeyCode& keyCode)
         return platformControl->typeCharacter(static_cast<char>(keyCode.character)) ? 1 : -1;
     if (keyCode.modifier != 0)
         return -1;
+    // So are the keys that correct what was typed.
+    switch (keyCode.virt) {
+    case VKEY_BACK:
+    case VKEY_DELETE:
+    case VKEY_LEFT:
+    case VKEY_RIGHT:
+    case VKEY_HOME:
+    case VKEY_END: return platformControl->pressEditingKey(keyCode.virt) ? 1 : -1;
+    default: break;
+    }
     if (keyCode.virt == VKEY_RETURN || keyCode.virt == VKEY_ENTER) {
         bWasReturnPressed = true;
         if (getFrame())

@@ -38,5 +38,8 @@ public:
     // A character a host passed on as a key while the box is open, typed where the box's caret
     // is (over its selection, which is the whole text when the box opens).
     virtual bool typeCharacter(char character) = 0;
+    // An editing key a host passed on while the box is open (VKEY_BACK, VKEY_DELETE, VKEY_LEFT,
+    // VKEY_RIGHT, VKEY_HOME or VKEY_END), handled as the box handles that key from the keyboard.
+    virtual bool pressEditingKey(uint8_t virtualKey) = 0;
     virtual bool updateSize() = 0;
 };

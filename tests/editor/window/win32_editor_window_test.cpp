@@ -1,10 +1,12 @@
 // The product's editor window in a real host window under wine: a click takes the keyboard from
 // the host's other windows before it reaches a control, the preset menu's entries show the
-// presets' names as they stand, and a host window that is none opens nothing.
+// presets' names as they stand, editing keys a host passes on edit the native name box as they
+// edit the headless one, and a host window that is none opens nothing.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "gui/controls/coption_menu.h"
 #include "gui/core/cframe.h"
 #include "gui/platform/win32/wide_text.h"
+#include "name_box_key_cases.h"
 #include "platform/win32_host_window.h"
 #include "product_fixture.h"
 
@@ -106,6 +109,35 @@ TEST_F(Win32EditorWindow, ThePresetMenuShowsEveryNameAsItStands)
         EXPECT_EQ(narrow(shownText(openMenuTexts[static_cast<size_t>(i)])), menu->getEntry(i)->getTitle()) << i;
     dispatch(effEditClose, 0, 0, nullptr);
 }
+
+class Win32NameBoxKeys : public Win32EditorWindow, public ::testing::WithParamInterface<NameBoxKeyCase> {};
+
+TEST_P(Win32NameBoxKeys, EditTheNativeBoxAndAreAnsweredAsUsed)
+{
+    const NameBoxKeyCase& c = GetParam();
+    char before[32] = {};
+    std::snprintf(before, sizeof before, "%s", c.nameBefore);
+    dispatch(effSetProgramName, 0, 0, before);
+    ASSERT_EQ(dispatch(effEditOpen, 0, 0, hostWindow.handle), 1);
+    auto* editor = static_cast<ZeqNimbarEditor*>(effect->getEditor());
+    const auto frameWindow = static_cast<HWND>(editor->getFrame()->getSystemWindow());
+    SendMessageW(frameWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(295, 575));
+    SendMessageW(frameWindow, WM_LBUTTONUP, 0, MAKELPARAM(295, 575));
+    pump();
+    for (const VstKeyCode key : nameBoxKeys(c.keys)) {
+        EXPECT_EQ(dispatch(effEditKeyDown, key.character, key.virt, nullptr), 1)
+            << "character " << key.character << ", key " << int(key.virt);
+        dispatch(effEditKeyUp, key.character, key.virt, nullptr);
+        pump();
+    }
+    EXPECT_EQ(dispatch(effEditKeyDown, 0, VKEY_RETURN, nullptr), 1);
+    pump();
+    EXPECT_STREQ(store()[effect->getCurrentPreset()].name, c.nameAfter);
+    dispatch(effEditClose, 0, 0, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32NameBoxKeys, ::testing::ValuesIn(kNameBoxKeyCases),
+                         [](const auto& info) { return nameBoxKeyCaseName(info.param); });
 
 TEST_F(Win32EditorWindow, AHostWindowThatIsNoneOpensNothing)
 {

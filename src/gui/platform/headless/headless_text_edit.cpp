@@ -4,7 +4,8 @@
 #include <cstring>
 
 HeadlessTextEdit::HeadlessTextEdit(IPlatformTextEditCallback* owner, HeadlessTextEdit** slot)
-    : callback(owner), activeSlot(slot), content(owner->platformGetText()), rect(owner->platformGetSize())
+    : callback(owner), activeSlot(slot), content(owner->platformGetText()), rect(owner->platformGetSize()),
+      caret(content.size())
 {
     if (activeSlot)
         *activeSlot = this;
@@ -32,18 +33,67 @@ bool HeadlessTextEdit::getText(char* text, int32_t maxSize)
 bool HeadlessTextEdit::setText(const char* text)
 {
     content = text ? text : "";
+    // A text set from outside leaves the caret at its start, as in the native box.
+    anchor = caret = 0;
     return true;
 }
 
 bool HeadlessTextEdit::typeCharacter(char character)
 {
-    if (allSelected)
-        content.clear();
-    allSelected = false;
+    const size_t from = std::min(anchor, caret);
+    const size_t to = std::max(anchor, caret);
     // The native box holds at most 255 characters.
-    if (content.size() < 255)
-        content.push_back(character);
+    if (content.size() - (to - from) >= 255)
+        return true;
+    content.replace(from, to - from, 1, character);
+    anchor = caret = from + 1;
     return true;
+}
+
+bool HeadlessTextEdit::pressEditingKey(uint8_t virtualKey)
+{
+    switch (virtualKey) {
+    case VKEY_BACK:
+    case VKEY_DELETE:
+        if (anchor != caret)
+            erase(std::min(anchor, caret), std::max(anchor, caret));
+        else if (virtualKey == VKEY_BACK)
+            erase(previousCharacter(caret), caret);
+        else
+            erase(caret, nextCharacter(caret));
+        return true;
+    case VKEY_LEFT: anchor = caret = previousCharacter(caret); return true;
+    case VKEY_RIGHT: anchor = caret = nextCharacter(caret); return true;
+    case VKEY_HOME: anchor = caret = 0; return true;
+    case VKEY_END: anchor = caret = content.size(); return true;
+    default: return false;
+    }
+}
+
+size_t HeadlessTextEdit::previousCharacter(size_t at) const
+{
+    if (at == 0)
+        return 0;
+    --at;
+    while (at > 0 && (static_cast<unsigned char>(content[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+size_t HeadlessTextEdit::nextCharacter(size_t at) const
+{
+    if (at >= content.size())
+        return content.size();
+    ++at;
+    while (at < content.size() && (static_cast<unsigned char>(content[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
+}
+
+void HeadlessTextEdit::erase(size_t from, size_t to)
+{
+    content.erase(from, to - from);
+    anchor = caret = from;
 }
 
 bool HeadlessTextEdit::pressTab(bool shift)

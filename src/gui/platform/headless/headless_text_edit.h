@@ -13,9 +13,13 @@ public:
 
     bool getText(char* text, int32_t maxSize) override;
     bool setText(const char* text) override;
-    // As the native box: the first character replaces the whole text, which the box opens with
-    // selected; the others follow at the end.
+    // As the native box: typed over the selection (the whole text when the box opens) or at
+    // the caret.
     bool typeCharacter(char character) override;
+    // As the native box: Backspace and Delete take the selection or the character before or
+    // after the caret; Left and Right move the caret one character from where it stands (the end
+    // of the selection), Home and End to the ends; each leaves nothing selected.
+    bool pressEditingKey(uint8_t virtualKey) override;
     bool updateSize() override { return false; }
 
     const std::string& text() const { return content; }
@@ -23,7 +27,7 @@ public:
     void type(const std::string& text)
     {
         content = text;
-        allSelected = false;
+        anchor = caret = content.size();
     }
     void pressReturn() { callback->platformLooseFocus(true); }
     void loseKeyboard() { callback->platformLooseFocus(false); }
@@ -33,7 +37,15 @@ public:
 private:
     IPlatformTextEditCallback* callback;
     HeadlessTextEdit** activeSlot;
+    // Where the character before or after the caret begins, a whole UTF-8 sequence away.
+    size_t previousCharacter(size_t at) const;
+    size_t nextCharacter(size_t at) const;
+    void erase(size_t from, size_t to);
+
     std::string content;
     CRect rect;
-    bool allSelected = true;
+    // The selection runs between the anchor and the caret, byte offsets into the content; the
+    // box opens with all of it selected, the caret at the end.
+    size_t anchor = 0;
+    size_t caret = 0;
 };

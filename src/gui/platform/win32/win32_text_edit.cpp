@@ -190,6 +190,28 @@ bool ZeqSystemBoxWin32::typeCharacter(char character)
     return true;
 }
 
+bool ZeqSystemBoxWin32::pressEditingKey(uint8_t virtualKey)
+{
+    if (!editWindow)
+        return false;
+    WPARAM key = 0;
+    switch (virtualKey) {
+    case VKEY_BACK: key = VK_BACK; break;
+    case VKEY_DELETE: key = VK_DELETE; break;
+    case VKEY_LEFT: key = VK_LEFT; break;
+    case VKEY_RIGHT: key = VK_RIGHT; break;
+    case VKEY_HOME: key = VK_HOME; break;
+    case VKEY_END: key = VK_END; break;
+    default: return false;
+    }
+    // As the keyboard would: the key, and for Backspace the character the key makes, which is
+    // what the box erases on.
+    SendMessageW(editWindow, WM_KEYDOWN, key, 1);
+    if (key == VK_BACK)
+        SendMessageW(editWindow, WM_CHAR, VK_BACK, 1);
+    return true;
+}
+
 ZeqSystemBoxWin32* ZeqSystemBoxWin32::boxOf(HWND window)
 {
     const auto procedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(window, GWLP_WNDPROC));

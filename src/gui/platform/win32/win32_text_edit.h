@@ -25,6 +25,7 @@ public:
     bool getText(char* text, int32_t maxSize) override;
     bool setText(const char* text) override;
     bool typeCharacter(char character) override;
+    bool pressEditingKey(uint8_t virtualKey) override;
     // The box keeps the place it was opened at.
     bool updateSize() override { return false; }
 
