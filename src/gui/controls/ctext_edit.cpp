@@ -101,7 +101,9 @@ int32_t CTextEdit::onKeyDown(VstKeyCode& keyCode)
         return 1;
     }
     if (keyCode.virt == VKEY_ESCAPE) {
-        platformControl->setText(textBeforeEdit.c_str());
+        // The field's own text: the one from before the edit, or the one a host set meanwhile,
+        // which ending the edit must not report back as the user's.
+        platformControl->setText(text.c_str());
         if (getFrame())
             getFrame()->setFocusView(nullptr);
         return 1;
@@ -114,7 +116,6 @@ void CTextEdit::takeFocus()
     if (platformControl || !getFrame() || !getFrame()->getPlatformFrame())
         return;
     bWasReturnPressed = false;
-    textBeforeEdit = text;
     platformControl = getFrame()->getPlatformFrame()->createPlatformTextEdit(this);
     invalid();
 }

@@ -1,7 +1,7 @@
 // A text label the user can edit: focusing it lays the platform's text box over it; losing the
 // focus takes the box's text back and reports it when it changed. Return ends the edit,
-// Escape restores the text from before the edit; characters and editing keys a host passes on
-// go into the box. The text holds at most 255 bytes of UTF-8.
+// Escape ends it with the field's text put back, so nothing is reported; characters and editing
+// keys a host passes on go into the box. The text holds at most 255 bytes of UTF-8.
 #pragma once
 
 #include <string>
@@ -47,5 +47,4 @@ protected:
 
     IPlatformTextEdit* platformControl = nullptr;
     bool bWasReturnPressed = false;
-    std::string textBeforeEdit;
 };

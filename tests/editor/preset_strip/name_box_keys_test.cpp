@@ -1,8 +1,10 @@
 // The keys a host passes on to the preset-name box (effEditKeyDown) after the user clicked the
-// name field: editing keys edit the box and are answered as used.
+// name field: editing keys edit the box and are answered as used, and Escape ends the edit
+// without a rename, also when the host renamed the preset or handed over a chunk meanwhile.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,51 @@ TEST_F(NameBoxKeys, WithoutAnOpenBoxEditingKeysAreNotUsed)
     for (const uint8_t virt : {VKEY_BACK, VKEY_DELETE, VKEY_LEFT, VKEY_RIGHT, VKEY_HOME, VKEY_END})
         EXPECT_EQ(press({0, virt, 0}), 0) << int(virt);
     EXPECT_EQ(recordName(5), name);
+}
+
+// The user clicks the name field; while the box is open the host acts; the user presses Escape.
+TEST_F(NameBoxKeys, EscapeAfterAHostsRenameOrChunkRenamesNoPreset)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> hostAction;
+        int32_t currentAfter;
+    };
+    effect->selectPreset(9);
+    void* data = nullptr;
+    const auto size = static_cast<int32_t>(dispatch(effGetChunk, 0, 0, &data));
+    const std::vector<uint8_t> chunkOfNine(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    const Case cases[] = {
+        {"a rename",
+         [&] {
+             char renamed[] = "HostName";
+             dispatch(effSetProgramName, 0, 0, renamed);
+         },
+         5},
+        {"a chunk whose current preset is 9",
+         [&] {
+             std::vector<uint8_t> chunk = chunkOfNine;
+             dispatch(effSetChunk, 0, size, chunk.data());
+         },
+         9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        effect->selectPreset(5);
+        ASSERT_TRUE(openWindow());
+        idle(1);
+        clickTheNameField();
+        press({'X', 0, 0});
+        c.hostAction();
+        idle(5);
+        const std::vector<std::string> namesBefore = names();
+        EXPECT_EQ(press({0, VKEY_ESCAPE, 0}), 1);
+        idle(5);
+        EXPECT_EQ(effect->getCurrentPreset(), c.currentAfter);
+        EXPECT_EQ(names(), namesBefore) << "Escape renamed a preset";
+        EXPECT_EQ(shownName(), recordName(c.currentAfter));
+        closeWindow();
+    }
 }
 
 }  // namespace
