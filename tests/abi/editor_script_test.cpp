@@ -63,6 +63,27 @@ TEST(EditorScript, ReadsTheHostsStepsWithTextsAsWritten)
     EXPECT_EQ(steps[3].name, "Dub & Stairs");
 }
 
+TEST(EditorScript, ReadsTheHostsStepsAroundAClosedWindow)
+{
+    const std::vector<EditorStep> steps = zeqhost::parseEditorScript("close\n"
+                                                                     "set 176 1\n"
+                                                                     "set 3 -0.25\n"
+                                                                     "cc 20 64\n"
+                                                                     "host-chunk saved.chunk\n"
+                                                                     "host-rename Closed\n"
+                                                                     "open\n"
+                                                                     "down 1 2\n");
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].kind, EditorStep::Close);
+    EXPECT_EQ(steps[1].kind, EditorStep::SetParameter);
+    EXPECT_EQ(steps[1].parameter, 176);
+    EXPECT_EQ(steps[1].parameterValue, 1.0f);
+    EXPECT_EQ(steps[2].parameter, 3);
+    EXPECT_EQ(steps[2].parameterValue, -0.25f);
+    EXPECT_EQ(steps[6].kind, EditorStep::Open);
+    EXPECT_EQ(steps[7].kind, EditorStep::Down);
+}
+
 TEST(EditorScript, RefusesWhatItCannotReadNamingTheLine)
 {
     const struct {
@@ -83,6 +104,19 @@ TEST(EditorScript, RefusesWhatItCannotReadNamingTheLine)
         {"reopen now", "script line 1: 'reopen' takes 0 arguments"},
         {"type", "script line 1: 'type' needs a text"},
         {"host-chunk a b", "script line 1: 'host-chunk' takes 1 arguments"},
+        {"set 3", "script line 1: 'set' takes 2 arguments"},
+        {"set 3 half", "script line 1: 'half' is not a number"},
+        {"set 3 nan", "script line 1: 'nan' is not a number"},
+        {"set 0.5 1", "script line 1: '0.5' is not a whole number"},
+        {"close\nidle 10\nopen", "script line 2: 'idle' while the window is closed (line 1 closed it)"},
+        {"close\n\ndown 1 2\nopen", "script line 3: 'down' while the window is closed (line 1 closed it)"},
+        {"close\ntype abc\nopen", "script line 2: 'type' while the window is closed (line 1 closed it)"},
+        {"close\nshot a.png\nopen", "script line 2: 'shot' while the window is closed (line 1 closed it)"},
+        {"close\nreopen", "script line 2: 'reopen' while the window is closed (line 1 closed it)"},
+        {"close\nclose", "script line 2: 'close' while the window is closed (line 1 closed it)"},
+        {"idle 10\nopen", "script line 2: 'open' while the window is open"},
+        {"close now", "script line 1: 'close' takes 0 arguments"},
+        {"move 1 2\nclose\nset 1 0", "script line 2: the window closed here stays closed to the end"},
     };
     for (const auto& c : cases) {
         try {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +42,17 @@ public:
         if (error != std::errc() || end != word.data() + word.size())
             fail("'" + word + "' is not a whole number");
         return value;
+    }
+    float real(size_t at) const
+    {
+        if (at >= words.size())
+            fail("'" + words[0] + "' needs more numbers");
+        double value = 0.0;
+        const std::string& word = words[at];
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+            fail("'" + word + "' is not a number");
+        return static_cast<float>(value);
     }
     // A MIDI data byte: 0..127.
     uint8_t dataByte(size_t at) const
@@ -133,9 +145,14 @@ EditorStep stepOf(const LineReader& line)
         if (ms < 0)
             line.fail("idle takes a time that is not negative");
         step.ms = static_cast<uint32_t>(ms);
-    } else if (verb == "reopen") {
+    } else if (verb == "reopen" || verb == "close" || verb == "open") {
         line.exactly(1);
-        step.kind = EditorStep::Reopen;
+        step.kind = verb == "reopen" ? EditorStep::Reopen : verb == "close" ? EditorStep::Close : EditorStep::Open;
+    } else if (verb == "set") {
+        line.exactly(3);
+        step.kind = EditorStep::SetParameter;
+        step.parameter = line.integer(1);
+        step.parameterValue = line.real(2);
     } else if (verb == "type" || verb == "host-rename") {
         step.kind = verb == "type" ? EditorStep::Type : EditorStep::HostRename;
         step.name = line.rest();
@@ -154,6 +171,13 @@ EditorStep stepOf(const LineReader& line)
     return step;
 }
 
+// The host's steps a closed editor can take: they reach the effect, not the window.
+bool needsNoWindow(EditorStep::Kind kind)
+{
+    return kind == EditorStep::Open || kind == EditorStep::SetParameter || kind == EditorStep::Controller ||
+           kind == EditorStep::HostChunk || kind == EditorStep::HostRename;
+}
+
 }  // namespace
 
 std::vector<EditorStep> parseEditorScript(const std::string& text)
@@ -161,13 +185,27 @@ std::vector<EditorStep> parseEditorScript(const std::string& text)
     std::vector<EditorStep> steps;
     std::istringstream in(text);
     int number = 0;
+    int closedAt = 0;  // the line of the close that left the window closed, 0 while it is open
     for (std::string line; std::getline(in, line);) {
         ++number;
         std::vector<std::string> words = wordsOf(line);
         if (words.empty() || words[0][0] == '#')
             continue;
-        steps.push_back(stepOf(LineReader(line, std::move(words), number)));
+        const LineReader reader(line, std::move(words), number);
+        const EditorStep step = stepOf(reader);
+        if (closedAt != 0 && !needsNoWindow(step.kind))
+            reader.fail("'" + reader.words[0] + "' while the window is closed (line " + std::to_string(closedAt) +
+                        " closed it)");
+        if (closedAt == 0 && step.kind == EditorStep::Open)
+            reader.fail("'open' while the window is open");
+        if (step.kind == EditorStep::Close)
+            closedAt = number;
+        else if (step.kind == EditorStep::Open)
+            closedAt = 0;
+        steps.push_back(step);
     }
+    if (closedAt != 0)
+        throw UsageError("script line " + std::to_string(closedAt) + ": the window closed here stays closed to the end");
     return steps;
 }
 

@@ -1,8 +1,10 @@
 // A script of what a user does in an editor window, one step a line:
 //   move X Y | down X Y [shift] [ctrl] [alt] [right] | up X Y | drag X1 Y1 X2 Y2 [STEPS] [modifiers]
 //   dblclick X Y | wheel X Y STEPS | key NAME | idle MS | shot FILE | cc NUMBER VALUE
-//   reopen | type TEXT | host-chunk FILE | host-rename NAME
+//   reopen | close | open | type TEXT | host-chunk FILE | host-rename NAME | set INDEX VALUE
 // TEXT and NAME are the rest of the line after one space. Blank lines and lines starting with '#' are skipped.
+// Between a close and the next open only the host's steps that need no window are played: open,
+// set, cc, host-chunk and host-rename; and the script ends with the window open.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +19,9 @@ struct EditorStep {
         // The host's steps on a live editor: effEditClose then effEditOpen; characters passed
         // on as keys (effEditKeyDown, effEditKeyUp); effSetChunk with a file's bytes;
         // effSetProgramName.
-        Reopen, Type, HostChunk, HostRename
+        Reopen, Type, HostChunk, HostRename,
+        // effEditClose alone, effEditOpen alone; the record's setParameter entry.
+        Close, Open, SetParameter
     };
     Kind kind = Move;
     int x = 0;
@@ -34,6 +38,9 @@ struct EditorStep {
     // cc: a controller message on channel 1, as a host passes it on from a MIDI input.
     uint8_t controller = 0;
     uint8_t controllerValue = 0;
+    // set: the parameter's index and value as the host passes them.
+    int32_t parameter = 0;
+    float parameterValue = 0.0f;
 };
 
 // Throws UsageError naming the line of the first step it cannot read.

@@ -46,6 +46,9 @@ public:
     // Closes the editor and opens it again in the same place (effEditClose, effEditOpen), as a
     // host does when the user shuts its window and opens it again. Throws when it does not open.
     void reopen();
+    // The two halves of reopen, so that the host can act on the effect between them.
+    void closeWindow();
+    void openWindow();
     // After a host call made straight to the plug-in: the window takes what it was sent.
     void settle();
     PixelImage shot();

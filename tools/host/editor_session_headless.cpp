@@ -75,10 +75,20 @@ void EditorSession::openEditor()
 
 void EditorSession::reopen()
 {
+    closeWindow();
+    openWindow();
+}
+
+void EditorSession::closeWindow()
+{
     plugin.dispatch(effEditClose);
     open = false;
     window->frame = nullptr;
     heldButtons = 0;
+}
+
+void EditorSession::openWindow()
+{
     openEditor();
 }
 

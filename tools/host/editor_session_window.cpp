@@ -107,12 +107,23 @@ void EditorSession::openEditor()
 
 void EditorSession::reopen()
 {
+    closeWindow();
+    openWindow();
+}
+
+void EditorSession::closeWindow()
+{
     plugin.dispatch(effEditClose);
     open = false;
     window->frame = nullptr;
     heldButtons = 0;
     script.held = 0;
     window->host.pump();
+}
+
+void EditorSession::openWindow()
+{
+    // Into the same host window, as a host shows its editor window again.
     openEditor();
 }
 

@@ -67,7 +67,7 @@ VstKeyCode keyNamed(const std::string& name)
         {"left", VKEY_LEFT},     {"right", VKEY_RIGHT},   {"up", VKEY_UP},        {"down", VKEY_DOWN},
         {"return", VKEY_RETURN}, {"enter", VKEY_ENTER},   {"escape", VKEY_ESCAPE}, {"tab", VKEY_TAB},
         {"space", VKEY_SPACE},   {"back", VKEY_BACK},     {"delete", VKEY_DELETE}, {"pageup", VKEY_PAGEUP},
-        {"pagedown", VKEY_PAGEDOWN},
+        {"pagedown", VKEY_PAGEDOWN}, {"home", VKEY_HOME},     {"end", VKEY_END},
     };
     VstKeyCode key{};
     if (const auto found = named.find(name); found != named.end())
@@ -112,6 +112,12 @@ void play(const EditorStep& step, EditorSession& session, HostedPlugin& plugin)
     case EditorStep::Shot: writeShot(session, step.name); break;
     case EditorStep::Controller: session.controller(step.controller, step.controllerValue); break;
     case EditorStep::Reopen: session.reopen(); break;
+    case EditorStep::Close: session.closeWindow(); break;
+    case EditorStep::Open: session.openWindow(); break;
+    case EditorStep::SetParameter:
+        plugin.setParameter(step.parameter, step.parameterValue);
+        session.settle();
+        break;
     case EditorStep::Type:
         // Each character as a host passes a typed key on: the character, no virtual key.
         for (const char character : step.name) {
