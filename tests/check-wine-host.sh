@@ -63,3 +63,16 @@ echo "ok: zeqhost.exe plays the whole editing run on the x64 DLL's editor under 
 same_on_both solo "the solo and reopen steps" --preset 9 --script "$here/abi/editor_solo_reopen_script.txt"
 same_on_both name "the name, chunk and rename steps" --preset 5 --script "$here/abi/editor_name_script.txt"
 echo "ok: zeqhost.exe plays reopen, typed keys, a host chunk and a host rename on the x64 DLL's editor as on Linux"
+
+# The host closing and opening the window around a chunk (nine.chunk, read from the folder the
+# sessions run in) and acting during a name edit: the same callbacks and chunks as on Linux, and
+# the same outcomes with the Windows editor.
+"$dist_abs/linux/zeqhost" chunk-save "$dist_abs/linux/zeqnimbar.so" "$shots/nine.chunk" --preset 9 >/dev/null
+for script in graph_reopen graph_open_chunk graph_closed_chunk escape_rename escape_chunk name_keys; do
+  same_on_both "$script" "the $script steps" --preset 5 --script "$here/abi/editor_${script}_script.txt"
+done
+same_on_both solo_closed_chunk "the solo_closed_chunk steps" --preset 100 --script "$here/abi/editor_solo_closed_chunk_script.txt"
+echo "ok: zeqhost.exe plays close, open, a chunk while closed, Escape and editing keys on the x64 DLL's editor as on Linux"
+"$here/abi/check-editor-host-actions.sh" "$dist_abs/linux/zeqhost" "$dist_abs/linux/zeqnimbar.so" "$shots/actions" \
+  "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" editor-shot \
+  "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" | sed 's/^ok: /ok: zeqhost.exe under wine64: /'
