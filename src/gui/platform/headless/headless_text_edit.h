@@ -35,13 +35,13 @@ public:
     bool pressTab(bool shift);
 
 private:
-    IPlatformTextEditCallback* callback;
-    HeadlessTextEdit** activeSlot;
     // Where the character before or after the caret begins, a whole UTF-8 sequence away.
     size_t previousCharacter(size_t at) const;
     size_t nextCharacter(size_t at) const;
     void erase(size_t from, size_t to);
 
+    IPlatformTextEditCallback* callback;
+    HeadlessTextEdit** activeSlot;
     std::string content;
     CRect rect;
     // The selection runs between the anchor and the caret, byte offsets into the content; the
