@@ -66,13 +66,14 @@ echo "ok: zeqhost.exe plays reopen, typed keys, a host chunk and a host rename o
 
 # The host closing and opening the window around a chunk (nine.chunk, read from the folder the
 # sessions run in) and acting during a name edit: the same callbacks and chunks as on Linux, and
-# the same outcomes with the Windows editor.
+# the delay graphs after closing and opening drawn as without it.
 "$dist_abs/linux/zeqhost" chunk-save "$dist_abs/linux/zeqnimbar.so" "$shots/nine.chunk" --preset 9 >/dev/null
-for script in graph_reopen graph_open_chunk graph_closed_chunk escape_rename escape_chunk name_keys; do
+for script in graph_still graph_reopen graph_open_chunk graph_closed_chunk escape_rename escape_chunk name_keys; do
   same_on_both "$script" "the $script steps" --preset 5 --script "$here/abi/editor_${script}_script.txt"
 done
 same_on_both solo_closed_chunk "the solo_closed_chunk steps" --preset 100 --script "$here/abi/editor_solo_closed_chunk_script.txt"
+cmp -s "$shots/windows-graph_still.png" "$shots/windows-graph_reopen.png" ||
+  { echo "FAIL: under wine64 the delay graphs are drawn otherwise after closing and opening the window"; exit 1; }
+cmp -s "$shots/windows-graph_open_chunk.png" "$shots/windows-graph_closed_chunk.png" ||
+  { echo "FAIL: under wine64 a chunk handed over while the window was closed shows otherwise than with it open"; exit 1; }
 echo "ok: zeqhost.exe plays close, open, a chunk while closed, Escape and editing keys on the x64 DLL's editor as on Linux"
-"$here/abi/check-editor-host-actions.sh" "$dist_abs/linux/zeqhost" "$dist_abs/linux/zeqnimbar.so" "$shots/actions" \
-  "$here/gui/platform/with-xvfb.sh" "$here/run-wine.sh" "$dist_abs/win64/zeqhost.exe" editor-shot \
-  "$dist_abs/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" | sed 's/^ok: /ok: zeqhost.exe under wine64: /'

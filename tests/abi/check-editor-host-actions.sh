@@ -39,8 +39,9 @@ taps() { host params "$plugin" --chunk "$1" | awk -F'\t' '$1 >= 176 && $1 <= 183
 
 host chunk-save "$plugin" nine.chunk --preset 9 >/dev/null
 
+session graph-still graph_still --preset 5
 session graph-reopen graph_reopen --preset 5
-cmp -s graph-before.png graph-after.png || fail "the delay graphs are drawn otherwise after closing and opening the window"
+cmp -s graph-still.png graph-reopen.png || fail "the delay graphs are drawn otherwise after closing and opening the window"
 session graph-open-chunk graph_open_chunk --preset 5
 session graph-closed-chunk graph_closed_chunk --preset 5
 cmp -s graph-open-chunk.png graph-closed-chunk.png ||
