@@ -4,36 +4,29 @@
 # it is closed shows and leaves what the same chunk does with the window open; Escape in the name
 # box after the host's rename or chunk renames no preset; a tap solo ends with a chunk handed over
 # while the window is closed; editing keys the host passes on correct a typed name.
-# Usage: check-editor-host-actions.sh ZEQHOST PLUGIN.so WORK_DIR [EDITOR_SHOT...]
-# ZEQHOST and PLUGIN.so save the chunk the sessions load and read the saved ones; EDITOR_SHOT is
-# the command that runs the editor up to its picture's name (default: ZEQHOST editor-shot,
-# ZEQ_EMULATOR in front when set), e.g. zeqhost.exe with the DLL under wine.
+# Usage: check-editor-host-actions.sh ZEQHOST PLUGIN.so WORK_DIR (ZEQ_EMULATOR: the command that
+# runs a cross-built zeqhost, if any)
 set -euo pipefail
 zeqhost=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 plugin=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$3
-shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work"
 cd "$work"
 fail() { echo "FAIL: $*"; exit 1; }
 # shellcheck disable=SC2086
-host() { ${ZEQ_EMULATOR:-} "$zeqhost" "$@" | tr -d '\r'; }
-if [ $# -eq 0 ]; then
-  # shellcheck disable=SC2086
-  set -- ${ZEQ_EMULATOR:-} "$zeqhost" editor-shot
-fi
+host() { ${ZEQ_EMULATOR:-} "$zeqhost" "$@"; }
 # session NAME SCRIPT OPTIONS...: plays tests/abi/editor_SCRIPT_script.txt, leaving NAME.png,
 # NAME.chunk and the printed lines in NAME.txt.
 session() {
   local name=$1 script=$2
   shift 2
-  "${editor_shot[@]}" "$name.png" --script "$here/editor_${script}_script.txt" --save-chunk "$name.chunk" "$@" \
-    2>/dev/null | tr -d '\r' >"$name.txt" || true
+  # shellcheck disable=SC2086
+  ${ZEQ_EMULATOR:-} "$zeqhost" editor-shot "$name.png" --script "$here/editor_${script}_script.txt" \
+    --save-chunk "$name.chunk" "$@" >"$name.txt" 2>/dev/null || true
   grep -q "^editor closed: no window or timer left$" "$name.txt" ||
     fail "the $script session did not end cleanly: $(tail -n 3 "$name.txt")"
 }
-editor_shot=("$@")
 names() { host programs "$plugin" --chunk "$1"; }
 taps() { host params "$plugin" --chunk "$1" | awk -F'\t' '$1 >= 176 && $1 <= 183 { printf "%s ", $4 }'; }
 
