@@ -2,6 +2,7 @@
 # What a host and a user's machine see of the deliverables, checked without running them:
 # machine types, exactly the two entry exports, no runtime DLLs beside the Windows plug-ins.
 set -euo pipefail
+. "$(dirname "$0")/../tools/setup/private-settings.sh"
 dist=${1:-dist}
 status=0
 fail() { echo "FAIL: $*"; status=1; }

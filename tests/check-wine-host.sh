@@ -2,6 +2,7 @@
 # zeqhost.exe under wine64 loads the x64 plug-in and must see what the Linux host sees, but for
 # the editor flag: only the Windows build claims an editor window.
 set -euo pipefail
+. "$(dirname "$0")/../tools/setup/private-settings.sh"
 dist=${1:-dist}
 here=$(cd "$(dirname "$0")" && pwd)
 linux=$("$dist/linux/zeqhost" info "$dist/linux/zeqnimbar.so" 2>/dev/null | sed 's/^flags: 0x30$/flags: 0x31/')

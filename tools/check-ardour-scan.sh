@@ -3,6 +3,7 @@
 # with its VST2 scanner. Passes when the scanner loads the plug-in, records it without an editor
 # and the plug-in writes no trace of its own. Installs the ardour package when it is missing.
 set -euo pipefail
+. "$(dirname "$0")/setup/private-settings.sh"
 cd "$(dirname "$0")/.."
 plugin=${1:-dist/linux/zeqnimbar.so}
 scanner=$(ls /usr/lib/ardour*/ardour-vst-scanner 2>/dev/null | head -n 1 || true)

@@ -6,22 +6,36 @@
 # ZEQHOST defaults to build/release/tools/host/zeqhost. The last line reads
 # "worst DB dB (preset N), bit-identical M of 259".
 set -euo pipefail
+. "$(dirname "$0")/setup/private-settings.sh"
+[ $# -ge 2 ] && [ $# -le 3 ] || { echo "usage: $0 OLD_SO NEW_SO [ZEQHOST]" >&2; exit 2; }
 old=$1 new=$2 host=${3:-build/release/tools/host/zeqhost}
+[ -f "$old" ] || { echo "compare-renders: no plug-in $old" >&2; exit 1; }
+[ -f "$new" ] || { echo "compare-renders: no plug-in $new" >&2; exit 1; }
+[ -f "$host" ] && [ -x "$host" ] || { echo "compare-renders: no zeqhost program $host" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$host" demo-signal "$work/in.wav" --seconds 3 >/dev/null
 # A render spends most of its time in the preset selection's pauses, so eight run at a time.
-export host work
-render() {  # which plugin preset
-  "$host" render "$2" "$work/in.wav" "$work/$1-$3.wav" --tail 2 --tempo 97 --preset "$3" \
-    --midi 30000:b0:07:40,60000:b0:0a:20 >/dev/null 2>&1
+# Once a render failed, the rest are skipped and the script stops with what the host said.
+export host work old new
+render() {  # old|new preset
+  [ ! -e "$work/failed" ] || return 0
+  local plugin=$old
+  [ "$1" = old ] || plugin=$new
+  "$host" render "$plugin" "$work/in.wav" "$work/$1-$2.wav" --tail 2 --tempo 97 --preset "$2" \
+    --midi 30000:b0:07:40,60000:b0:0a:20 >/dev/null 2>"$work/$1-$2.err" ||
+    echo "compare-renders: the render of preset $2 through $plugin failed: $(cat "$work/$1-$2.err")" >>"$work/failed"
 }
 export -f render
 for preset in $(seq 0 258); do
-  echo "old $old $preset"
-  echo "new $new $preset"
+  echo "old $preset"
+  echo "new $preset"
 done | xargs -P 8 -L 1 bash -c 'render "$@"' _
+if [ -e "$work/failed" ]; then
+  cat "$work/failed" >&2
+  exit 1
+fi
 
 python3 - "$work" <<'PY'
 import array, math, struct, sys

@@ -4,6 +4,7 @@
 # Each runs the idle long enough for the central display's title to scroll in, then clicks
 # through the views: the next edit pages (the arrow right of the page name) and the graph button.
 set -euo pipefail
+. "$(dirname "$0")/setup/private-settings.sh"
 cd "$(dirname "$0")/.."
 host=${1:-build/release/tools/host/zeqhost}
 work=$(mktemp -d)

@@ -11,6 +11,7 @@
 # LFO and envelope on every filter, the master module with filter and drive, and the refined
 # plate ("full").
 set -euo pipefail
+. "$(dirname "$0")/setup/private-settings.sh"
 plugin=${1:-build/release/src/zeqnimbar.so}
 host=${2:-build/release/tools/host/zeqhost}
 rounds=${ROUNDS:-5} seconds=${SECONDS_OF_AUDIO:-10} block=${BLOCK:-256} rate=${RATE:-48000}

@@ -6,6 +6,7 @@
 # The renders use the demo signal at 44.1 kHz with a two-second tail, MIDI controllers on the way
 # and the host's time info at 97 BPM, so the prologue's tempo and note paths run too.
 set -euo pipefail
+. "$(dirname "$0")/setup/private-settings.sh"
 host=$1 plugin=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

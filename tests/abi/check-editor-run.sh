@@ -6,6 +6,7 @@
 # Usage: check-editor-run.sh ZEQHOST PLUGIN.so WORK_DIR (ZEQ_EMULATOR: the command that runs a
 # cross-built zeqhost, if any)
 set -euo pipefail
+. "$(dirname "$0")/../../tools/setup/private-settings.sh"
 zeqhost=$1 plugin=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work"

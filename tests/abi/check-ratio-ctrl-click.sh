@@ -7,6 +7,7 @@
 # its picture's name (default: ZEQHOST editor-shot, ZEQ_EMULATOR in front when set), e.g. zeqhost.exe
 # with the DLL under wine.
 set -euo pipefail
+. "$(dirname "$0")/../../tools/setup/private-settings.sh"
 zeqhost=$1 plugin=$2 work=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)

@@ -11,11 +11,20 @@ import float_wav
 import probe_signal
 
 
-def _run(args):
-    done = subprocess.run(args, capture_output=True, text=True)
+def _run(args, env=None):
+    done = subprocess.run(args, capture_output=True, text=True, env=env)
     if done.returncode != 0:
         raise RuntimeError(f"{' '.join(map(str, args))} failed:\n{done.stdout}{done.stderr}")
     return done.stdout
+
+
+def private_settings(folder):
+    """zeqhost and the plug-in use the user's settings store as a host does, where a stored default
+    bank or preset would change every render: the renders get a settings folder of their own unless
+    the caller named one in XDG_CONFIG_HOME. None keeps the environment as it is."""
+    if os.environ.get("XDG_CONFIG_HOME"):
+        return None
+    return {**os.environ, "XDG_CONFIG_HOME": str(pathlib.Path(folder) / "settings")}
 
 
 def make_probe(host, folder):
@@ -38,10 +47,11 @@ def render_bank(host, plugin, presets, measure, jobs=None):
     jobs = jobs or 2 * (os.cpu_count() or 1)
     with tempfile.TemporaryDirectory(prefix="zeq-bank-") as folder:
         probe_path, probe = make_probe(host, folder)
+        env = private_settings(folder)
 
         def one(preset):
             out = pathlib.Path(folder) / f"out{preset}.wav"
-            _run([host, "render", plugin, probe_path, out, "--preset", str(preset)])
+            _run([host, "render", plugin, probe_path, out, "--preset", str(preset)], env)
             left, right, _ = float_wav.read(out)
             out.unlink()
             return measure(preset, probe, (left, right))

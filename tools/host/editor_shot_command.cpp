@@ -3,13 +3,13 @@
 // the editor shows as a PNG. On Windows the plug-in is the DLL given and the editor a real
 // window; on Linux the plug-in's own sources are linked in and the editor draws headless.
 #include <cstdio>
-#include <map>
 #include <stdexcept>
 #include <string>
 
 #include "chunk_options.h"
 #include "command_line.h"
 #include "commands.h"
+#include "editor_keys.h"
 #include "editor_script.h"
 #include "editor_session.h"
 #include "gui/image/png_codec.h"
@@ -17,7 +17,6 @@
 #include "host_context.h"
 #include "hosted_plugin.h"
 #include "vst/opcodes.h"
-#include "vst/vst_key_code.h"
 
 #ifndef _WIN32
 #include "plugin/host_links.h"
@@ -60,24 +59,6 @@ private:
     const HostContext& host;
     size_t printed = 0;
 };
-
-VstKeyCode keyNamed(const std::string& name)
-{
-    static const std::map<std::string, uint8_t> named = {
-        {"left", VKEY_LEFT},     {"right", VKEY_RIGHT},   {"up", VKEY_UP},        {"down", VKEY_DOWN},
-        {"return", VKEY_RETURN}, {"enter", VKEY_ENTER},   {"escape", VKEY_ESCAPE}, {"tab", VKEY_TAB},
-        {"space", VKEY_SPACE},   {"back", VKEY_BACK},     {"delete", VKEY_DELETE}, {"pageup", VKEY_PAGEUP},
-        {"pagedown", VKEY_PAGEDOWN}, {"home", VKEY_HOME},     {"end", VKEY_END},
-    };
-    VstKeyCode key{};
-    if (const auto found = named.find(name); found != named.end())
-        key.virt = found->second;
-    else if (name.size() == 1)
-        key.character = static_cast<unsigned char>(name[0]);
-    else
-        throw UsageError("unknown key '" + name + "'");
-    return key;
-}
 
 void writeShot(EditorSession& session, const std::string& path)
 {

@@ -12,6 +12,8 @@
 #include "editor_window_win32.h"
 #include "gui/controls/sample_scene.h"
 #else
+#include "gui/core/platform_factory.h"
+#include "gui/platform/headless/headless_platform_factory.h"
 #include "gui/platform/headless/sample_scene_playback.h"
 #endif
 
@@ -74,7 +76,12 @@ PixelImage showScene()
 #else
 PixelImage showScene()
 {
+    // Without a window system the kit makes no frames; zeqhost lends it a headless kit, as
+    // editor-shot does for the editor.
+    HeadlessPlatformFactory kit;
+    setPlatformFactory(&kit);
     PixelImage shown = playSampleSceneHeadless();
+    setPlatformFactory(nullptr);
     if (shown.empty())
         throw std::runtime_error("the kit made no headless frame");
     return shown;

@@ -1,5 +1,6 @@
 #include "audio_file.h"
 #include "commands.h"
+#include "editor_keys.h"
 
 namespace zeqhost {
 
@@ -7,7 +8,16 @@ void printUsage(std::FILE* out)
 {
     std::fprintf(out, "%s",
                  "Usage: zeqhost COMMAND ...\n"
-                 "Loads a VST 2.4 plug-in as a host does and drives it.\n"
+                 "Loads a VST 2.4 plug-in as a host does and drives it. Like a host, it uses the user's\n"
+                 "settings: what the plug-in stored there (default bank, default preset, memos, MIDI map)\n"
+#ifdef _WIN32
+                 "applies to every instance zeqhost starts. They are in the user's registry (under wine,\n"
+                 "the wine prefix's registry).\n"
+#else
+                 "applies to every instance zeqhost starts. They are in a folder under $XDG_CONFIG_HOME,\n"
+                 "else ~/.config: set XDG_CONFIG_HOME to an empty folder for results that must not\n"
+                 "depend on them.\n"
+#endif
                  "\n"
                  "Commands:\n"
                  "  info PLUGIN [--log FILE]\n"
@@ -31,14 +41,58 @@ void printUsage(std::FILE* out)
                  "  chunk-save PLUGIN FILE [CHUNK] [--log FILE]\n"
                  "      writes the plug-in's chunk (its whole state, as a host saves it) to FILE\n"
                  "  gui-scene --out PNG [--compare PNG]\n"
+                 "      shows the GUI kit's sample scene (a real window on Windows, headless elsewhere),\n"
+                 "      replays its mouse and wheel events and writes what it shows to PNG; --compare\n"
+                 "      prints whether that matches a reference picture and exits 1 when it does not\n"
 #ifdef _WIN32
                  "  editor-shot PLUGIN OUT.png [--preset N] [--chunk FILE] [--script FILE] [--save-chunk FILE]\n"
+                 "      opens PLUGIN's editor in a real window as a host does (effEditOpen) and plays the\n"
+                 "      script's steps on it (below), printing every call the plug-in makes to the host\n"
+                 "      ('begin I' and 'end I' for gestures, the others by name); then writes what the\n"
+                 "      editor shows to OUT.png and, with --save-chunk, the chunk the plug-in holds.\n"
 #else
                  "  editor-shot OUT.png [--preset N] [--chunk FILE] [--script FILE] [--save-chunk FILE]\n"
-                 "      (the linked plug-in)\n"
+                 "      opens the editor of the plug-in linked into zeqhost as a host does (effEditOpen),\n"
+                 "      draws it headless and plays the script's steps on it (below), printing every call\n"
+                 "      the plug-in makes to the host ('begin I' and 'end I' for gestures, the others by\n"
+                 "      name); then writes what the editor shows to OUT.png and, with --save-chunk, the\n"
+                 "      chunk the plug-in holds.\n"
 #endif
-                 "      shows the GUI kit's sample scene (a real window on Windows), replays its\n"
-                 "      mouse and wheel events, writes what it shows and compares it with a reference\n"
+                 "      The last line says whether closing the editor left a window or timer behind\n"
+                 "      (exit status 1 when it did)\n"
+                 "\n"
+                 "Editor script (editor-shot --script FILE), one step a line; blank lines and lines\n"
+                 "starting with '#' are skipped. Its clock moves only in idle steps.\n"
+                 "  move X Y                    moves the mouse to X Y\n"
+                 "  down X Y [MODIFIERS]        presses the left button at X Y\n"
+                 "  up X Y                      releases the button at X Y\n"
+                 "  drag X1 Y1 X2 Y2 [STEPS] [MODIFIERS]\n"
+                 "                              presses at X1 Y1, moves to X2 Y2 in STEPS moves (default 1)\n"
+                 "                              and releases there\n"
+                 "  dblclick X Y                a double click at X Y\n"
+                 "  wheel X Y STEPS             turns the wheel at X Y by STEPS notches (negative: down)\n"
+                 "  key NAME                    a key pressed and released (effEditKeyDown, effEditKeyUp):\n"
+                 "                              a single character, or one of the key names below\n"
+                 "  idle MS                     the host's idle calls and the editor's timers for MS ms\n"
+                 "  shot FILE                   writes what the editor shows to FILE (PNG)\n"
+                 "  cc NUMBER VALUE             a controller message on MIDI channel 1 through the plug-in's\n"
+                 "                              processEvents, as a host passes on a MIDI input\n"
+                 "  reopen                      the host closes the editor and opens it again\n"
+                 "  type TEXT                   each character of TEXT (the rest of the line) passed on as a\n"
+                 "                              key, as a host passes on typing, to the view with the focus\n"
+                 "  close                       the host closes the editor (effEditClose); until the next\n"
+                 "                              open only open, set, cc, host-chunk and host-rename follow\n"
+                 "  open                        the host opens the closed editor again (effEditOpen)\n"
+                 "  set I V                     the host sets parameter I to V (its setParameter)\n"
+                 "  host-chunk FILE             the host hands the plug-in FILE's chunk (effSetChunk)\n"
+                 "  host-rename NAME            the host renames the program (effSetProgramName) to NAME,\n"
+                 "                              the rest of the line\n"
+                 "  MODIFIERS are any of shift, ctrl, alt, and right (the right button instead of the left).\n"
+                 "  Key names:");
+    for (const NamedKey& key : kNamedKeys)
+        std::fprintf(out, " %s", key.name);
+    std::fprintf(out, "%s",
+                 "\n"
                  "\n"
                  "Options:\n"
                  "  --set I=V     sets parameter I to V through the plug-in's setParameter entry\n"
@@ -46,7 +100,10 @@ void printUsage(std::FILE* out)
                  "                separated, sent before the block holding their frame; @FILE reads them\n"
                  "                from a file ('#' starts a comment), e.g. --midi 0:b0:07:40,22050:b0:07:7f\n"
                  "  CHUNK         --chunk FILE hands the plug-in a saved chunk before anything else;\n"
-                 "                --preset N then selects preset N of its bank through the chunk\n"
+                 "                --preset N selects preset N (0..258) of the bank the instance then holds,\n"
+                 "                through the chunk: the bank of --chunk, else the bank the instance starts\n"
+                 "                with (the factory bank unless a default bank is stored in the settings;\n"
+                 "                a stored default preset takes the place of its preset 0)\n"
                  "  TIME          --tempo BPM (default 120), --ppq Q (start position, default 0),\n"
                  "                --no-time (the host answers no time info)\n"
                  "  --log FILE    writes every call the plug-in made to the host, one line each\n"

@@ -2,6 +2,7 @@
 # The main job: the built-in demo signal through the plug-in, written as WAV files, once with
 # the start preset and once with each of a handful of contrasting factory presets.
 set -euo pipefail
+. "$(dirname "$0")/private-settings.sh"
 host=$1 plugin=$2 out=$3
 mkdir -p "$out"
 "$host" demo-signal "$out/demo-input.wav"
