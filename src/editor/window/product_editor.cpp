@@ -119,7 +119,7 @@ void ZeqNimbarEditor::layoutProductControls()
 {
     EditorImageSet images(*imageSource);
     LayoutContext context{frame, this, images, services, views, controls,
-                          display.editPage(), display.graphMode(), zoom};
+                          display.editPage(), display.graphMode(), zoom, display};
     layoutMasterSection(context);
     layoutTapRows(context);
     layoutFeedbackRow(context);
