@@ -207,8 +207,18 @@ void ParameterSync::syncTapOnOff(int tap)
     update(controls.tapLamps[tap], on);
     if (CFocusHorizintalKnob* slider = controls.delayTimeBars[tap])
         slider->setDirty(true);
-    // The saved states are dropped: a tap switched on elsewhere ends the solo without restoring.
-    if (solo.tapsSoloed && on != 0.0f)
+    endSoloIfSwitchedOn(tap);
+}
+
+void ParameterSync::followWithoutWindow(int32_t tag)
+{
+    if (const int tap = tapOf(tag, kOnOffTap0); tap >= 0)
+        endSoloIfSwitchedOn(tap);
+}
+
+void ParameterSync::endSoloIfSwitchedOn(int tap)
+{
+    if (solo.tapsSoloed && effect.getEngineValue(kOnOffTap0 + tap) != 0.0f)
         solo.tapsSoloed = false;
 }
 

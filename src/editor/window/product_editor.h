@@ -153,6 +153,8 @@ private:
     void layoutProductControls();
     // Answers whether it lit the MIDI lamp for an event from another thread.
     bool applyPendingUpdates();
+    // The changes marked while no window showed them, for the editor's own state.
+    void followWithoutWindow(const EditorUpdates& missed);
     // Marks the polled tags whose engine value moved since the last pass.
     void pollEngineChanges(EditorUpdates& updates);
 
