@@ -189,6 +189,8 @@ bool ParameterSync::syncTapFamilies(int32_t tag)
     if (tapOf(tag, kTapToFB0) >= 0) {
         for (int tap = 0; tap < kTaps; ++tap)
             update(controls.tapToFeedbackButtons[tap], effect.getEngineValue(kTapToFB0 + tap));
+        // The graphs draw each tap's feedback state too.
+        display.updateDelayGraph();
         return true;
     }
     for (const ButtonFamily& family : kButtonFamilies) {
@@ -207,6 +209,8 @@ void ParameterSync::syncTapOnOff(int tap)
     update(controls.tapLamps[tap], on);
     if (CFocusHorizintalKnob* slider = controls.delayTimeBars[tap])
         slider->setDirty(true);
+    // The graphs draw each tap's on state too.
+    display.updateDelayGraph();
     endSoloIfSwitchedOn(tap);
 }
 
