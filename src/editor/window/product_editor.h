@@ -110,6 +110,8 @@ public:
     // Every product control; all empty while the window is closed.
     const ProductControls& productControls() const { return controls; }
     const CentralDisplayView& centralDisplay() const { return display; }
+    // A solo made with the right mouse button outlives the window, as the view and page do.
+    const TapSoloState& tapSolo() const { return solo; }
     // The central display's text lines for the control of tag, and the views kept in step with them.
     void showControlInfo(int32_t tag) { info.showControlInfo(tag); }
 
