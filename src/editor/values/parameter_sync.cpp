@@ -249,7 +249,12 @@ bool ParameterSync::syncFeedback(int32_t tag)
     ProductControls& c = controls;
     const float value = effect.getEngineValue(tag);
     switch (tag) {
-    case kModeFB: update(c.feedbackModeButton, value); break;  // the raw mode 0, 1 or 2
+    case kModeFB:
+        update(c.feedbackModeButton, value);  // the raw mode 0, 1 or 2
+        // The mode decides what the feedback switch and source read: off, or no source, in some.
+        update(c.feedbackOnButton, effect.getEngineValue(kActiveFB));
+        set(c.feedbackSelector, effect.getEngineValue(kSelectFB));
+        break;
     case kSelectFB: set(c.feedbackSelector, value); break;
     case kGainFB: set(c.feedbackGainKnob, value); break;
     case kPanRFB: set(c.feedbackPanRightKnob, value); break;

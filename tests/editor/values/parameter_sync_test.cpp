@@ -88,7 +88,7 @@ const std::vector<SyncRow> kRows = {
     {kTypeFilter0, kTaps, {"tapFilterTypeSelectors[#]"}},
     // The graphs draw every tap's on and feedback states.
     {kOnOffTap0, kTaps, {"tapOnButtons[#]", "tapLamps[#]", "delayTimeBars[#]", "delayGraphs[*]"}},
-    {kModeFB, 1, {"feedbackModeButton"}},
+    {kModeFB, 1, {"feedbackModeButton", "feedbackOnButton", "feedbackSelector"}},
     {kTapToFB0, kTaps, {"tapToFeedbackButtons[*]", "delayGraphs[*]"}},
     {kSelectFB, 1, {"feedbackSelector"}},
     {kGainFB, 1, {"feedbackGainKnob"}},
