@@ -51,11 +51,14 @@ namespace {
 
 constexpr uint32_t kSeed = 20240617;
 
-// About a minute of input under the sanitizers; a quick pass in the plain build.
+// About a minute of input under the sanitizers, where fewer visits end in a checkpoint; a quick
+// pass in the plain build.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr int kEvents = 40000;
+constexpr int kCheckpointAfterVisitOdds = 24;
 #else
 constexpr int kEvents = 4000;
+constexpr int kCheckpointAfterVisitOdds = 3;
 #endif
 
 // A checkpoint costs two opens and two pictures, far more than a gesture: a few dozen in every
@@ -211,7 +214,7 @@ public:
         case 6: key(); break;
         case 7: move(); break;
         case 8:
-            if (visit() && pick(0, 2) == 0)
+            if (visit() && pick(0, kCheckpointAfterVisitOdds - 1) == 0)
                 return checkpoint();
             break;
         default: idle(); break;
