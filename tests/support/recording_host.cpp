@@ -31,17 +31,17 @@ audioMasterCallback RecordingHost::callback() const
     return &RecordingHost::dispatch;
 }
 
-intptr_t VSTCALLBACK RecordingHost::dispatch(AEffect*, int32_t opcode, int32_t index, intptr_t value, void*,
+intptr_t VSTCALLBACK RecordingHost::dispatch(AEffect* caller, int32_t opcode, int32_t index, intptr_t value, void*,
                                              float opt)
 {
     RecordingHost* host = activeHost.load();
-    return host ? host->answer(opcode, index, value, opt) : 0;
+    return host ? host->answer(caller, opcode, index, value, opt) : 0;
 }
 
-intptr_t RecordingHost::answer(int32_t opcode, int32_t index, intptr_t value, float opt)
+intptr_t RecordingHost::answer(const AEffect* caller, int32_t opcode, int32_t index, intptr_t value, float opt)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    log.push_back({opcode, index, value, opt});
+    log.push_back({opcode, index, value, opt, caller});
     switch (opcode) {
     case audioMasterVersion:
         return versionAnswer;

@@ -15,6 +15,8 @@ struct HostCall {
     int32_t index;
     intptr_t value;
     float opt;
+    // The plug-in that called, for a test that runs two on one recorder.
+    const AEffect* caller = nullptr;
 };
 
 class RecordingHost {
@@ -39,7 +41,7 @@ public:
 private:
     static intptr_t VSTCALLBACK dispatch(AEffect* effect, int32_t opcode, int32_t index, intptr_t value,
                                          void* ptr, float opt);
-    intptr_t answer(int32_t opcode, int32_t index, intptr_t value, float opt);
+    intptr_t answer(const AEffect* caller, int32_t opcode, int32_t index, intptr_t value, float opt);
 
     mutable std::mutex mutex;
     std::vector<HostCall> log;

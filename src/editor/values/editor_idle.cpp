@@ -30,6 +30,9 @@ EditorIdle::EditorIdle(ProductControls& productControls, EffectForEditor& effect
 void EditorIdle::windowOpened()
 {
     infoTag = kZeqNimbar;
+    // The new text lines start blank: the first pass shows what is under the mouse, the
+    // controller assignment while learning, even when the mouse has not moved since the close.
+    lastHoverTag = kNoHoverSeen;
 }
 
 void EditorIdle::run(NewFrame& frame, Window& window, uint32_t controllerTick, uint32_t now, bool midiLampJustLit)

@@ -31,7 +31,8 @@ public:
     EditorIdle(ProductControls& controls, EffectForEditor& effect, ControlInfoDisplay& info, HeldArrows& arrows,
                TapTempoPad& tapPad, LevelMeters& meters);
 
-    // A new window shows the title and the about line until a control is hovered.
+    // A new window shows the title and the about line until a control is hovered; a control
+    // already under the mouse counts as hovered.
     void windowOpened();
     // controllerTick: when a mapped controller last set a parameter. midiLampJustLit: this pass lit
     // the MIDI lamp after the frame had drawn, so it stays lit until a later pass, which the
@@ -52,6 +53,8 @@ private:
     HeldArrows& arrows;
     TapTempoPad& tapPad;
     LevelMeters& meters;
+    // No control has this tag: the next hover evaluation differs from it whatever it finds.
+    static constexpr int32_t kNoHoverSeen = INT32_MIN;
     int32_t infoTag;
     int32_t lastHoverTag;
     float lastSyncTempo = 0.0f;

@@ -189,6 +189,8 @@ bool ParameterSync::syncTapFamilies(int32_t tag)
     if (tapOf(tag, kTapToFB0) >= 0) {
         for (int tap = 0; tap < kTaps; ++tap)
             update(controls.tapToFeedbackButtons[tap], effect.getEngineValue(kTapToFB0 + tap));
+        // The graphs draw each tap's feedback state too.
+        display.updateDelayGraph();
         return true;
     }
     for (const ButtonFamily& family : kButtonFamilies) {
@@ -207,8 +209,20 @@ void ParameterSync::syncTapOnOff(int tap)
     update(controls.tapLamps[tap], on);
     if (CFocusHorizintalKnob* slider = controls.delayTimeBars[tap])
         slider->setDirty(true);
-    // The saved states are dropped: a tap switched on elsewhere ends the solo without restoring.
-    if (solo.tapsSoloed && on != 0.0f)
+    // The graphs draw each tap's on state too.
+    display.updateDelayGraph();
+    endSoloIfSwitchedOn(tap);
+}
+
+void ParameterSync::followWithoutWindow(int32_t tag)
+{
+    if (const int tap = tapOf(tag, kOnOffTap0); tap >= 0)
+        endSoloIfSwitchedOn(tap);
+}
+
+void ParameterSync::endSoloIfSwitchedOn(int tap)
+{
+    if (solo.tapsSoloed && effect.getEngineValue(kOnOffTap0 + tap) != 0.0f)
         solo.tapsSoloed = false;
 }
 
@@ -235,7 +249,12 @@ bool ParameterSync::syncFeedback(int32_t tag)
     ProductControls& c = controls;
     const float value = effect.getEngineValue(tag);
     switch (tag) {
-    case kModeFB: update(c.feedbackModeButton, value); break;  // the raw mode 0, 1 or 2
+    case kModeFB:
+        update(c.feedbackModeButton, value);  // the raw mode 0, 1 or 2
+        // The mode decides what the feedback switch and source read: off, or no source, in some.
+        update(c.feedbackOnButton, effect.getEngineValue(kActiveFB));
+        set(c.feedbackSelector, effect.getEngineValue(kSelectFB));
+        break;
     case kSelectFB: set(c.feedbackSelector, value); break;
     case kGainFB: set(c.feedbackGainKnob, value); break;
     case kPanRFB: set(c.feedbackPanRightKnob, value); break;

@@ -24,6 +24,9 @@ public:
     // at now), the meter mode, the learn button and the MIDI lamp; every other row reads the
     // engine. Tags without a row, and tags past the MIDI lamp's, change nothing.
     void sync(int32_t tag, float value, uint32_t now);
+    // While the window is closed no control follows, but what the window would have done to the
+    // editor's own state still happens: a tap switched on elsewhere ends a solo.
+    void followWithoutWindow(int32_t tag);
 
 private:
     bool syncMaster(int32_t tag);
@@ -34,6 +37,8 @@ private:
     void syncDelayRange();
     void syncMeterMode(float mode);
     void syncTapOnOff(int tap);
+    // The saved states are dropped: a tap switched on elsewhere ends the solo without restoring.
+    void endSoloIfSwitchedOn(int tap);
     // Tap's delay slider at its delay in the shown range; a delay beyond the range puts it at the end.
     void refreshDelaySlider(int tap);
     void refreshDelaySliders();

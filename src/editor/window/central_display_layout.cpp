@@ -34,6 +34,8 @@ void layoutMidiRow(LayoutContext& context)
     controls.learnButton =
         makeOnPicture<CNewOnOffButton>(context, {252, 110, 172, 2}, kMIDILearnZeqNimbar, kOnOffReportsFirst);
     controls.learnButton->setDefaultValue(0.0f);
+    // Learning outlives the window: a window opened meanwhile shows it lit.
+    controls.learnButton->updateValue(context.engineValue(kMIDILearnZeqNimbar));
     context.kept(controls.learnButton);
 
     // Made reset first, though on screen they read load, save, reset.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "editor/display/central_display_view.h"
 #include "editor/display/delay_zoom.h"
 #include "editor_image_set.h"
 #include "editor_link/effect_for_editor.h"
@@ -27,6 +28,8 @@ struct LayoutContext {
     int8_t editPage;
     float graphMode;
     const DelayZoom& zoom;
+    // Loads the delay graphs with the page's levels once they are made.
+    CentralDisplayView& display;
 
     CBitmap* image(int32_t pictureId, int occurrence = 0) const { return images.get(pictureId, occurrence); }
     float engineValue(int32_t tag) const { return effect.getEngineValue(tag); }

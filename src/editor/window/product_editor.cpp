@@ -73,9 +73,10 @@ bool ZeqNimbarEditor::open(void* parentWindow)
         // The delay sliders' first values are in the range the engine has now.
         zoom.update(services.getEngineValue(kZoomDelay), services.getEngineValue(kDelayTimeMax),
                     services.getEngineValue(kBarInTime));
-        // Dropped before the layout reads the engine, so a change racing this open is marked again
-        // and shown by the idle.
-        pending.take();
+        // Taken before the layout reads the engine, so a change racing this open is marked again
+        // and shown by the idle. What other threads marked while the window was closed still
+        // counts for the editor's own state.
+        followWithoutWindow(pending.take());
         layoutProductControls();
         handover.attach();
         // The lamps beside the meters show the meter mode, the clip lamps go dark.
@@ -119,7 +120,7 @@ void ZeqNimbarEditor::layoutProductControls()
 {
     EditorImageSet images(*imageSource);
     LayoutContext context{frame, this, images, services, views, controls,
-                          display.editPage(), display.graphMode(), zoom};
+                          display.editPage(), display.graphMode(), zoom, display};
     layoutMasterSection(context);
     layoutTapRows(context);
     layoutFeedbackRow(context);
@@ -163,6 +164,14 @@ bool ZeqNimbarEditor::applyPendingUpdates()
     if (updates.presetName)
         applier->showPresetName(updates.presetName->c_str());
     return midiEvent;
+}
+
+void ZeqNimbarEditor::followWithoutWindow(const EditorUpdates& missed)
+{
+    for (int32_t tag = 0; tag < kTagCount; ++tag) {
+        if (missed.tags.test(static_cast<size_t>(tag)))
+            parameterSync.followWithoutWindow(tag);
+    }
 }
 
 void ZeqNimbarEditor::pollEngineChanges(EditorUpdates& updates)
@@ -234,6 +243,8 @@ void ZeqNimbarEditor::setParameter(int32_t tag, float value)
         // The rows know which of them show the value given and which read the engine.
         if (frame)
             applier->showEngineValue(tag, value);
+        else
+            parameterSync.followWithoutWindow(tag);
     } else {
         handover.defer(tag, value, platform::services().clock->tickCountMs(), pending);
     }

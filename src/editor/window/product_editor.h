@@ -110,6 +110,8 @@ public:
     // Every product control; all empty while the window is closed.
     const ProductControls& productControls() const { return controls; }
     const CentralDisplayView& centralDisplay() const { return display; }
+    // A solo made with the right mouse button outlives the window, as the view and page do.
+    const TapSoloState& tapSolo() const { return solo; }
     // The central display's text lines for the control of tag, and the views kept in step with them.
     void showControlInfo(int32_t tag) { info.showControlInfo(tag); }
 
@@ -153,6 +155,8 @@ private:
     void layoutProductControls();
     // Answers whether it lit the MIDI lamp for an event from another thread.
     bool applyPendingUpdates();
+    // The changes marked while no window showed them, for the editor's own state.
+    void followWithoutWindow(const EditorUpdates& missed);
     // Marks the polled tags whose engine value moved since the last pass.
     void pollEngineChanges(EditorUpdates& updates);
 

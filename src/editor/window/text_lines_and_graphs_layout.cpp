@@ -80,6 +80,9 @@ void layoutTextLinesAndGraphs(LayoutContext& c)
     c.added(c.controls.graphButton);
 
     addDelayGraphs(c);
+    // The graphs so far stand only at their delays: the page's levels and the taps' states come
+    // from here, whichever view the window opens in.
+    c.display.updateDelayGraph();
 
     c.controls.logo = c.added(makeShowingStrip(c, {111, 57, 129}, kZeqNimbar, 0.0f));
 }

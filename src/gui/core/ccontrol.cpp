@@ -35,6 +35,9 @@ void CControl::setValue(float newValue, bool updateSubListeners)
     if (newValue == value)
         return;
     value = newValue;
+    // Changed until drawn, whatever comes first: a gesture that takes the value back to the one
+    // drawn last is still a change, and its report must reach the listener.
+    setDirty(true);
     if (updateSubListeners)
         notifySubListeners();
 }

@@ -13,8 +13,8 @@ public:
              CBitmap* background = nullptr);
     CControl(const CControl& other);
 
-    // Holds the value to min..max (NaN gives the minimum) and stores it; sub-listeners hear of
-    // a change only when asked to.
+    // Holds the value to min..max (NaN gives the minimum) and stores it; a change leaves the
+    // control dirty until it is drawn. Sub-listeners hear of a change only when asked to.
     virtual void setValue(float value, bool updateSubListeners = false);
     float getValue() const { return value; }
     virtual void setMin(float newMin) { vmin = newMin; }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "control_event_fixture.h"
@@ -68,6 +71,60 @@ TEST_F(TapSolo, TheSoloOutlastsClosingAndReopeningTheWindow)
     rightClick(2);
     EXPECT_EQ(taps(), (States{1, 1, 1, 1, 0, 0, 0, 0})) << "the second right click ends the solo";
 }
+
+// The host loads a chunk whose current preset has taps 1 and 2 on while tap 3 is soloed: with the
+// window open or closed, on the window's thread or on one of its own.
+struct ChunkDuringSolo {
+    const char* name;
+    bool windowOpen;
+    bool hostThread;
+};
+
+void PrintTo(const ChunkDuringSolo& load, std::ostream* out)
+{
+    *out << load.name;
+}
+
+class TapSoloAndAHostChunk : public TapSolo, public ::testing::WithParamInterface<ChunkDuringSolo> {};
+
+TEST_P(TapSoloAndAHostChunk, ThePresetChangeEndsTheSoloWithoutGivingTheOldTapsBack)
+{
+    const ChunkDuringSolo& load = GetParam();
+    set(kOnOffTap0 + 2, 0.0f);
+    set(kOnOffTap0 + 3, 0.0f);
+    void* data = nullptr;
+    const auto size = static_cast<size_t>(dispatch(effGetChunk, 0, 0, &data));
+    const std::vector<uint8_t> chunk(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+    set(kOnOffTap0 + 2, 1.0f);
+    set(kOnOffTap0 + 3, 1.0f);
+    settle();
+
+    rightClick(2);
+    ASSERT_EQ(taps(), (States{0, 0, 1, 0, 0, 0, 0, 0}));
+    if (!load.windowOpen)
+        closeWindow();
+    std::vector<uint8_t> bytes = chunk;
+    auto setChunk = [&] { dispatch(effSetChunk, 0, static_cast<intptr_t>(bytes.size()), bytes.data()); };
+    if (load.hostThread)
+        std::thread(setChunk).join();
+    else
+        setChunk();
+    if (!load.windowOpen) {
+        ASSERT_TRUE(openWindow());
+    }
+    settle();
+    ASSERT_EQ(taps(), (States{1, 1, 0, 0, 0, 0, 0, 0}));
+
+    rightClick(0);
+    EXPECT_EQ(taps(), (States{1, 0, 0, 0, 0, 0, 0, 0})) << "a new solo of tap 1, not the old solo's taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OpenOrClosed, TapSoloAndAHostChunk,
+    ::testing::Values(ChunkDuringSolo{"WindowOpen", true, false}, ChunkDuringSolo{"WindowClosed", false, false},
+                      ChunkDuringSolo{"WindowOpenHostThread", true, true},
+                      ChunkDuringSolo{"WindowClosedHostThread", false, true}),
+    [](const ::testing::TestParamInfo<ChunkDuringSolo>& info) { return std::string(info.param.name); });
 
 TEST_F(TapSolo, ALeftClickEndsTheSoloWithoutGivingTapsBack)
 {

@@ -28,7 +28,7 @@ ParameterSyncFixture::ParameterSyncFixture()
     display.attach(frame);
     {
         EditorImageSet images(resourceImageSource());
-        LayoutContext context{frame, &listener, images, effect, views, controls, 0, 1.0f, zoom};
+        LayoutContext context{frame, &listener, images, effect, views, controls, 0, 1.0f, zoom, display};
         for (void (*group)(LayoutContext&) :
              {layoutMasterSection, layoutTapRows, layoutFeedbackRow, layoutCentralDisplay, layoutEditPageBars,
               layoutModulationSection, layoutTextLinesAndGraphs, layoutRowResets})

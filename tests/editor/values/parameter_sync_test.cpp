@@ -86,9 +86,10 @@ const std::vector<SyncRow> kRows = {
     {kActiveRev0, kTaps, {"tapReverbOnButtons[#]"}},
     {kLinkTap0, kTaps, {"tapLinkButtons[#]"}},
     {kTypeFilter0, kTaps, {"tapFilterTypeSelectors[#]"}},
-    {kOnOffTap0, kTaps, {"tapOnButtons[#]", "tapLamps[#]", "delayTimeBars[#]"}},
-    {kModeFB, 1, {"feedbackModeButton"}},
-    {kTapToFB0, kTaps, {"tapToFeedbackButtons[*]"}},
+    // The graphs draw every tap's on and feedback states.
+    {kOnOffTap0, kTaps, {"tapOnButtons[#]", "tapLamps[#]", "delayTimeBars[#]", "delayGraphs[*]"}},
+    {kModeFB, 1, {"feedbackModeButton", "feedbackOnButton", "feedbackSelector"}},
+    {kTapToFB0, kTaps, {"tapToFeedbackButtons[*]", "delayGraphs[*]"}},
     {kSelectFB, 1, {"feedbackSelector"}},
     {kGainFB, 1, {"feedbackGainKnob"}},
     {kPanRFB, 1, {"feedbackPanRightKnob"}},

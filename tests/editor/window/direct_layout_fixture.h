@@ -33,7 +33,10 @@ protected:
     void layOut(void (*group)(LayoutContext&), int8_t editPage = 0, float graphMode = 0.0f)
     {
         EditorImageSet images(resourceImageSource());
-        LayoutContext context{frame, &listener, images, *effect, views, controls, editPage, graphMode, zoom};
+        CentralDisplayView display(controls, views, *effect);
+        display.setEditPage(editPage);
+        display.setGraphMode(graphMode);
+        LayoutContext context{frame, &listener, images, *effect, views, controls, editPage, graphMode, zoom, display};
         group(context);
         images.release();
     }

@@ -1,5 +1,6 @@
 // Opening and closing the product's window: the pictures it loads and lets go, the about line,
-// what an open leaves alone (the host, the engine), and what a failed open leaves behind.
+// what an open leaves alone (the host, the engine), what it shows of a learning that outlived the
+// last window, and what a failed open leaves behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,13 @@
 
 #include "controller_message.h"
 #include "controls/delay_graph.h"
+#include "controls/filmstrip_knobs.h"
 #include "controls/movie_bitmaps.h"
 #include "controls/on_off_buttons.h"
+#include "controls/text_lines.h"
 #include "editor_window_fixture.h"
 #include "fake_clock.h"
+#include "gui/core/cbutton_state.h"
 #include "gui/image/cbitmap.h"
 #include "model/param_tag.h"
 
@@ -195,7 +199,7 @@ TEST_F(EditorOpening, OpeningTellsTheHostNothingAndChangesNoEngineValue)
     EXPECT_EQ(engineValues(), before);
 }
 
-TEST_F(EditorOpening, TheMidiLampLearnButtonAndTimeGridStartFromTheLayoutAndWaitForTheirOwnRefresh)
+TEST_F(EditorOpening, TheMidiLampAndTimeGridWaitForTheirOwnRefreshWhileLearningShowsAtOnce)
 {
     effect->setParameter(kZoomDelay, 9.0f);
     effect->setParameter(kMIDILearnZeqNimbar, 1.0f);
@@ -206,12 +210,44 @@ TEST_F(EditorOpening, TheMidiLampLearnButtonAndTimeGridStartFromTheLayoutAndWait
     ASSERT_TRUE(openWindow());
     const ProductControls& controls = productEditor().productControls();
     EXPECT_EQ(controls.midiLamp->getValue(), 0.0f);
-    EXPECT_EQ(controls.learnButton->getValue(), 0.0f);
+    EXPECT_EQ(controls.learnButton->getValue(), 1.0f) << "learning went on while the window was closed";
     for (const CDelayTimeVolume* graph : controls.delayGraphs)
         EXPECT_EQ(graph->getZoom(), 1) << "the grid's step waits for the idle's look at the range";
     dispatch(effEditIdle, 0, 0, nullptr);
     for (const CDelayTimeVolume* graph : controls.delayGraphs)
         EXPECT_EQ(graph->getZoom(), 9);
+}
+
+TEST_F(EditorOpening, AWindowReopenedWhileLearningShowsLearnLitAndTheControllerLineOfWhatIsUnderTheMouse)
+{
+    ASSERT_TRUE(openWindow());
+    const CRect& learn = productEditor().productControls().learnButton->getViewSize();
+    const CPoint onLearn((learn.left + learn.right) / 2, (learn.top + learn.bottom) / 2);
+    window().mouseMove(onLearn);
+    window().mouseDown(onLearn, kLButton);
+    window().mouseUp(onLearn, 0);
+    ASSERT_NE(effect->getEngineValue(kMIDILearnZeqNimbar), 0.0f);
+    closeWindow();
+    ASSERT_TRUE(openWindow());
+    clock.advance(500);
+    dispatch(effEditIdle, 0, 0, nullptr);
+
+    const ProductControls& controls = productEditor().productControls();
+    EXPECT_EQ(controls.learnButton->getValue(), 1.0f);
+    EXPECT_STREQ(controls.smallTextLine->getText(), "MIDI Impossible for This Control   ")
+        << "the line of the LEARN button, which no controller can drive";
+
+    // Still learning: the control touched next is the one the next controller will drive.
+    const CRect& mix = controls.mixKnob->getViewSize();
+    const CPoint onMix((mix.left + mix.right) / 2, (mix.top + mix.bottom) / 2);
+    window().mouseMove(onMix);
+    dispatch(effEditIdle, 0, 0, nullptr);
+    EXPECT_STREQ(controls.smallTextLine->getText(), "MIDI ControlChange not Assigned    ");
+    window().mouseDown(onMix, kLButton);
+    window().mouseMove(CPoint(onMix.x, onMix.y - 10), kLButton);
+    window().mouseUp(CPoint(onMix.x, onMix.y - 10), 0);
+    EXPECT_EQ(effect->getEngineValue(kMIDILearnZeqNimbar), 0.0f);
+    EXPECT_EQ(controls.learnButton->getValue(), 0.0f);
 }
 
 TEST_F(EditorOpening, AControllerMoveBeforeTheOpenHoldsNothingBack)

@@ -1,11 +1,13 @@
 // The central display's text lines, delay-range controls, graph-view button and delay graphs, and
 // the logo, as the open window holds them: place, tag and picture of each, which of them the
 // frame shows in the text view, and the first values that depend on the delay range, the taps'
-// delays and the view.
+// delays, the view and the page.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "controls/on_off_buttons.h"
 #include "controls/text_lines.h"
 #include "editor_window_fixture.h"
+#include "gui/core/cbutton_state.h"
 #include "gui/image/cdraw_context.h"
 #include "gui/image/pixel_image.h"
 #include "layout_table_row.h"
@@ -124,6 +127,72 @@ TEST_F(TextLinesAndGraphsLayout, TheGraphViewButtonShowsTheViewTheWindowWasLeftI
     ASSERT_TRUE(openWindow());
     EXPECT_EQ(controls().graphButton->getValue(), 1.0f);
 }
+
+// A window left in the graph view on a page, opened again after a plain close or after the host
+// loaded another preset's chunk while it was closed.
+struct GraphReopen {
+    const char* name;
+    int pageTurns;
+    bool chunkWhileClosed;
+    int32_t backgroundFrame;
+    bool bottomBaseline;
+    int32_t levelTag;
+};
+
+void PrintTo(const GraphReopen& reopen, std::ostream* out)
+{
+    *out << reopen.name;
+}
+
+class GraphsOfAReopenedWindow : public TextLinesAndGraphsLayout, public ::testing::WithParamInterface<GraphReopen> {
+protected:
+    void click(const CView* view)
+    {
+        const CRect& size = view->getViewSize();
+        const CPoint centre((size.left + size.right) / 2, (size.top + size.bottom) / 2);
+        window().mouseDown(centre, kLButton);
+        window().mouseUp(centre, 0);
+    }
+};
+
+TEST_P(GraphsOfAReopenedWindow, ShowThePagesLevelsAndTheTapsStatesAtOnce)
+{
+    const GraphReopen& reopen = GetParam();
+    std::vector<uint8_t> chunk;
+    if (reopen.chunkWhileClosed) {
+        effect->selectPreset(37);
+        void* data = nullptr;
+        const auto size = static_cast<size_t>(dispatch(effGetChunk, 0, 0, &data));
+        chunk.assign(static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        effect->selectPreset(0);
+    }
+    ASSERT_TRUE(openWindow());
+    click(controls().graphButton);
+    for (int turn = 0; turn < reopen.pageTurns; ++turn)
+        click(controls().pageRightButton);
+    closeWindow();
+    if (reopen.chunkWhileClosed)
+        dispatch(effSetChunk, 0, static_cast<intptr_t>(chunk.size()), chunk.data());
+    ASSERT_TRUE(openWindow());
+
+    const CDelayTimeVolume* const* graphs = controls().delayGraphs;
+    ASSERT_TRUE(frame()->isChild(graphs[0]));
+    EXPECT_EQ(graphs[kTaps - 1]->getBackgroundFrame(), reopen.backgroundFrame);
+    for (int tap = 0; tap < kTaps; ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap + 1));
+        EXPECT_EQ(graphs[tap]->isUnipolar(), reopen.bottomBaseline);
+        EXPECT_EQ(graphs[tap]->getLevel(), effect->getEngineValue(reopen.levelTag + tap));
+        EXPECT_EQ(graphs[tap]->getTapActive(), effect->getEngineValue(kOnOffTap0 + tap));
+        EXPECT_EQ(graphs[tap]->getTapToFeedback(), effect->getEngineValue(kTapToFB0 + tap));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PagesAndHostChunks, GraphsOfAReopenedWindow,
+    ::testing::Values(GraphReopen{"TapGain", 0, false, 2, false, kGainTap0},
+                      GraphReopen{"FilterFrequency", 3, false, 1, true, kCutFilter0},
+                      GraphReopen{"FilterFrequencyAfterAHostChunk", 3, true, 1, true, kCutFilter0}),
+    [](const ::testing::TestParamInfo<GraphReopen>& info) { return std::string(info.param.name); });
 
 TEST_F(TextLinesAndGraphsLayout, RangeStripsShowTheEnginesDelayRange)
 {

@@ -1,7 +1,9 @@
 // Values, defaults, dirty state and edit brackets of the kit's control base.
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "gui/controls/cknob.h"
 #include "gui/core/ccontrol.h"
 #include "kit_fixture.h"
 
@@ -175,6 +177,48 @@ TEST_F(ControlEditTest, RestoredDefaultIsHeldToTheRange)
         EXPECT_LE(control->getValue(), 1.0f) << outside;
     }
 }
+
+// A gesture through the frame that takes a knob back to the value it showed last.
+struct ReturningGesture {
+    const char* name;
+    std::function<void(HeadlessFrame&, const CPoint&)> act;
+    friend void PrintTo(const ReturningGesture& gesture, std::ostream* out) { *out << gesture.name; }
+};
+
+class ValueFromElsewhereTest : public KitTest, public ::testing::WithParamInterface<ReturningGesture> {};
+
+// The editor pushes a change made elsewhere (the host, MIDI, a preset) into the control without a
+// report; until the next redraw the control still shows the old value. A gesture that ends there
+// is a change all the same, and the listener must hear it, or the window and the effect part.
+TEST_P(ValueFromElsewhereTest, AGestureBackToTheValueLastDrawnIsReported)
+{
+    auto* knob = new CKnob(CRect(0, 0, 40, 40), &listener, 6, nullptr, nullptr);
+    frame->addView(knob);
+    knob->setDefaultValue(0.5f);
+    knob->setWheelInc(0.125f);
+    knob->setValue(0.5f);
+    window().render();
+    knob->setValue(0.625f, false);
+    log.clear();
+    GetParam().act(window(), CPoint(20, 20));
+    EXPECT_EQ(knob->getValue(), 0.5f);
+    EXPECT_THAT(log.lines, ::testing::Contains("value 6 0.50"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ValueFromElsewhereTest,
+    ::testing::Values(ReturningGesture{"DefaultClick",
+                                       [](HeadlessFrame& window, const CPoint& where) {
+                                           window.mouseMove(where);
+                                           window.mouseDown(where, kLButton | kControl);
+                                           window.mouseUp(where);
+                                       }},
+                      ReturningGesture{"WheelNotchBack",
+                                       [](HeadlessFrame& window, const CPoint& where) {
+                                           window.mouseMove(where);
+                                           window.wheel(where, -1.0f);
+                                       }}),
+    [](const ::testing::TestParamInfo<ReturningGesture>& info) { return std::string(info.param.name); });
 
 TEST(ControlTypeTest, ClassNamesChainUpToTheBase)
 {
