@@ -82,8 +82,13 @@ void CPresetSystemEffect::setProgramName(char* text)
 {
     char name[kPresetNameSize + 1] = {};
     std::memcpy(name, text, strnlen(text, kPresetNameSize));
-    if (presets)
-        presets[getCurrentPreset()].setRecordName(name);
+    if (presets) {
+        PresetRecord& record = presets[getCurrentPreset()];
+        record.setRecordName(name);
+        // The field shows the name as the preset keeps it, so a reopened window shows the same.
+        std::memset(name, 0, sizeof name);
+        std::memcpy(name, record.name, strnlen(record.name, kPresetNameSize));
+    }
     if (presetEditor)
         presetEditor->setPresetNameDisplay(name);
 }

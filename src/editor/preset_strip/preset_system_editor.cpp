@@ -242,8 +242,11 @@ void CPresetSystemEditor::showSelectedPreset(int32_t index, const char* title)
 
 void CPresetSystemEditor::renameCurrentPreset(const char* name)
 {
-    showPresetNameInStrip(name);
     nameCurrentPreset(name);
+    // The strip shows the name as the preset keeps it (a long one loses its last characters), as
+    // a window opened later does.
+    const PresetRecord* presets = store.presetStore();
+    showPresetNameInStrip(presets ? shownName(presets[store.getCurrentPreset()]).text : name);
 }
 
 void CPresetSystemEditor::showPresetNameInStrip(const char* name)

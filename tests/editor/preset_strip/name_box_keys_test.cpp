@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/preset_name_field.h"
+#include "gui/controls/coption_menu.h"
 #include "model/param_tag.h"
 #include "name_box_key_cases.h"
 #include "preset_strip_fixture.h"
@@ -122,6 +123,47 @@ TEST_F(NameBoxKeys, EscapeAfterAHostsRenameOrChunkRenamesNoPreset)
         EXPECT_EQ(effect->getCurrentPreset(), c.currentAfter);
         EXPECT_EQ(names(), namesBefore) << "Escape renamed a preset";
         EXPECT_EQ(shownName(), recordName(c.currentAfter));
+        closeWindow();
+    }
+}
+
+// A name longer than a preset keeps, typed into the box or given by the host: the strip shows the
+// name as the preset keeps it, and a window opened again shows the same.
+TEST_F(NameBoxKeys, ALongNameShowsAsThePresetKeepsItAlsoAfterAReopen)
+{
+    const std::string longName = "123456789012345678901234567890";
+    const std::string kept = longName.substr(0, 23);
+    struct Case {
+        const char* what;
+        std::function<void()> rename;
+    };
+    const Case cases[] = {
+        {"typed",
+         [&] {
+             clickTheNameField();
+             for (const char character : longName)
+                 press({character, 0, 0});
+             press({0, VKEY_RETURN, 0});
+         }},
+        {"the host's rename",
+         [&] {
+             std::string name = longName;
+             dispatch(effSetProgramName, 0, 0, name.data());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        effect->selectPreset(3);
+        ASSERT_TRUE(openWindow());
+        c.rename();
+        idle(5);
+        EXPECT_EQ(recordName(3), kept);
+        EXPECT_EQ(shownName(), kept);
+        EXPECT_STREQ(static_cast<COptionMenu*>(stripControl(kPresetMenu))->getCurrent()->getTitle(), kept.c_str());
+        closeWindow();
+        ASSERT_TRUE(openWindow());
+        idle(5);
+        EXPECT_EQ(shownName(), kept) << "after a reopen";
         closeWindow();
     }
 }

@@ -200,19 +200,6 @@ TEST_F(PresetStripWindow, AMenuChoiceFromTheWindowSelectsThatPreset)
     EXPECT_EQ(static_cast<CZeqTextEdit*>(stripControl(kPresetName))->getText(), recordName(42));
 }
 
-TEST_F(PresetStripWindow, ATypedNameIsCutTo24CharactersAndRenamesTheCurrentPreset)
-{
-    effect->selectPreset(3);
-    ASSERT_TRUE(openWindow());
-    auto* field = static_cast<CZeqTextEdit*>(stripControl(kPresetName));
-    field->setText("123456789012345678901234567890");
-    productEditor().valueChanged(field);
-    EXPECT_STREQ(field->getText(), "123456789012345678901234");
-    EXPECT_EQ(recordName(3), "12345678901234567890123");
-    EXPECT_STREQ(static_cast<COptionMenu*>(stripControl(kPresetMenu))->getCurrent()->getTitle(),
-                 "123456789012345678901234");
-}
-
 TEST_F(PresetStripWindow, AHostRenameAndAChunkLoadShowOnTheNextIdle)
 {
     effect->selectPreset(4);

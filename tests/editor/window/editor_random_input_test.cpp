@@ -414,9 +414,6 @@ private:
         return states;
     }
 
-    // A host's name longer than a preset keeps shows whole in an open window's name field (the
-    // display takes 24 characters, the preset 23) until the field is refreshed, while a window opened
-    // later shows the preset's: the names here fit.
     HostAction hostAction()
     {
         HostAction action;
@@ -430,7 +427,8 @@ private:
             break;
         case 1:
             action.kind = HostAction::kRename;
-            for (int length = pick(0, kPresetNameSize - 1); length > 0; --length)
+            // Longer than a preset keeps, now and then.
+            for (int length = pick(0, 30); length > 0; --length)
                 action.name.push_back(static_cast<char>(pick(32, 126)));
             break;
         case 2:
