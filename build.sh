@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds every target into dist/ and renders the demo.
+# Sets up a fresh Debian machine for building, builds the three plug-ins and the two zeqhost
+# programs into dist/, renders the demo and draws the controls' contact sheet. No test program is
+# built here: ./test.sh builds them.
 set -euo pipefail
 cd "$(dirname "$0")"
-# Compiler cache hits across clones in other folders (CI builds a fresh clone each time).
-# The test programs share a precompiled header, which the cache takes only with these sloppinesses.
+# Compiler cache hits across clones in other folders (CI builds a fresh clone each time); the same
+# settings as test.sh's, whose test programs share a precompiled header the cache takes only so.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-tools/setup/install-packages.sh
+tools/setup/install-packages.sh build
 
-for preset in release mingw-x64 mingw-x86; do
-  echo "== build $preset"
+build() {
+  local preset=$1
+  shift
+  echo "== build $preset: $*"
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
-done
+  cmake --build --preset "$preset" --target "$@"
+}
+build release zeqnimbar zeqhost zeq_controls_contact_sheet
+build mingw-x64 zeqnimbar zeqhost
+build mingw-x86 zeqnimbar
 
 rm -rf dist
 mkdir -p dist/linux dist/win64 dist/win32 dist/demo dist/review

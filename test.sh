@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# The same set-up as build.sh, then every test lane. Exits non-zero when any lane fails.
+# The set-up and build of build.sh with the test tools and every test program, then every test
+# lane. Exits non-zero when any lane fails.
 set -uo pipefail
 cd "$(dirname "$0")"
 # Compiler cache hits across clones in other folders (CI builds a fresh clone each time).
 # The test programs share a precompiled header, which the cache takes only with these sloppinesses.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
+tools/setup/install-packages.sh build test || { echo "package set-up failed"; exit 1; }
 ./build.sh || { echo "build failed"; exit 1; }
+# The test programs and benchmarks of the release build and the Windows x64 test programs the
+# wine lane runs; the sanitizer and i686 builds come with their lanes.
+for preset in release mingw-x64; do
+  echo "== build $preset: everything"
+  cmake --build --preset "$preset" || { echo "build failed"; exit 1; }
+done
 build_seconds=$SECONDS
 
 passed=0
