@@ -31,3 +31,4 @@ cp "build/mingw-x86/src/Zeq Nimbar Polyrepeat 1.7Win32.dll" dist/win32/
 
 build/release/tests/controls/zeq_controls_contact_sheet dist/review/controls.png
 tools/setup/render-demo.sh dist/linux/zeqhost dist/linux/zeqnimbar.so dist/demo
+echo "build.sh: dist/ ready after ${SECONDS} s"
