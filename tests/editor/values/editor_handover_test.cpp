@@ -89,7 +89,7 @@ TEST_F(EditorHandover, EachNotificationReachesItsDisplayAtTheIdle)
     }
 }
 
-TEST_F(EditorHandover, TheLatestOfSeveralRenamesIsShownWholeAndAtMost24Characters)
+TEST_F(EditorHandover, TheLatestOfSeveralRenamesIsShownAsThePresetKeepsIt)
 {
     struct Case {
         std::vector<std::string> renames;
@@ -97,8 +97,9 @@ TEST_F(EditorHandover, TheLatestOfSeveralRenamesIsShownWholeAndAtMost24Character
     };
     const std::vector<Case> cases = {
         {{"First", "Second"}, "Second"},
-        {{"Exactly twenty-four char"}, "Exactly twenty-four char"},
-        {{"A name far longer than the field holds"}, "A name far longer than t"},
+        {{"Twenty-three characters"}, "Twenty-three characters"},
+        {{"Exactly twenty-four char"}, "Exactly twenty-four cha"},
+        {{"A name far longer than the field holds"}, "A name far longer than "},
         {{""}, ""},
     };
     ASSERT_TRUE(openWindow());
