@@ -7,6 +7,7 @@
 # Usage: check-editor-host-actions.sh ZEQHOST PLUGIN.so WORK_DIR (ZEQ_EMULATOR: the command that
 # runs a cross-built zeqhost, if any)
 set -euo pipefail
+. "$(dirname "$0")/../../tools/setup/private-settings.sh"
 zeqhost=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 plugin=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 work=$3
