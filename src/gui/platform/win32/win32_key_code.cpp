@@ -1,29 +1,30 @@
 #include "win32_key_code.h"
 
+namespace {
+
+struct NamedKey {
+    WPARAM system;
+    uint8_t kit;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {VK_BACK, VKEY_BACK},   {VK_TAB, VKEY_TAB},     {VK_RETURN, VKEY_RETURN}, {VK_ESCAPE, VKEY_ESCAPE},
+    {VK_SPACE, VKEY_SPACE}, {VK_END, VKEY_END},     {VK_HOME, VKEY_HOME},     {VK_LEFT, VKEY_LEFT},
+    {VK_UP, VKEY_UP},       {VK_RIGHT, VKEY_RIGHT}, {VK_DOWN, VKEY_DOWN},     {VK_PRIOR, VKEY_PAGEUP},
+    {VK_NEXT, VKEY_PAGEDOWN}, {VK_INSERT, VKEY_INSERT}, {VK_DELETE, VKEY_DELETE},
+};
+
+}  // namespace
+
 VstKeyCode keyCodeOf(WPARAM virtualKey)
 {
     VstKeyCode key;
-    switch (virtualKey) {
-    case VK_BACK: key.virt = VKEY_BACK; break;
-    case VK_TAB: key.virt = VKEY_TAB; break;
-    case VK_RETURN: key.virt = VKEY_RETURN; break;
-    case VK_ESCAPE: key.virt = VKEY_ESCAPE; break;
-    case VK_SPACE: key.virt = VKEY_SPACE; break;
-    case VK_END: key.virt = VKEY_END; break;
-    case VK_HOME: key.virt = VKEY_HOME; break;
-    case VK_LEFT: key.virt = VKEY_LEFT; break;
-    case VK_UP: key.virt = VKEY_UP; break;
-    case VK_RIGHT: key.virt = VKEY_RIGHT; break;
-    case VK_DOWN: key.virt = VKEY_DOWN; break;
-    case VK_PRIOR: key.virt = VKEY_PAGEUP; break;
-    case VK_NEXT: key.virt = VKEY_PAGEDOWN; break;
-    case VK_INSERT: key.virt = VKEY_INSERT; break;
-    case VK_DELETE: key.virt = VKEY_DELETE; break;
-    default:
-        if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
-            key.character = static_cast<int32_t>(virtualKey >= 'A' ? virtualKey - 'A' + 'a' : virtualKey);
-        break;
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.system == virtualKey)
+            key.virt = named.kit;
     }
+    if (key.virt == 0 && ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z')))
+        key.character = static_cast<int32_t>(virtualKey >= 'A' ? virtualKey - 'A' + 'a' : virtualKey);
     if (GetKeyState(VK_SHIFT) < 0)
         key.modifier |= MODIFIER_SHIFT;
     if (GetKeyState(VK_CONTROL) < 0)
@@ -31,4 +32,13 @@ VstKeyCode keyCodeOf(WPARAM virtualKey)
     if (GetKeyState(VK_MENU) < 0)
         key.modifier |= MODIFIER_ALTERNATE;
     return key;
+}
+
+WPARAM virtualKeyOf(uint8_t kitKey)
+{
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.kit == kitKey)
+            return named.system;
+    }
+    return 0;
 }

@@ -10,6 +10,7 @@
 #include "gui/image/coffscreen_context.h"
 #include "gui/image/module_instance.h"
 #include "vst/vst_key_code.h"
+#include "win32_key_code.h"
 #include "wide_text.h"
 #include "win32_bitmap.h"
 
@@ -192,18 +193,9 @@ bool ZeqSystemBoxWin32::typeCharacter(char character)
 
 bool ZeqSystemBoxWin32::pressEditingKey(uint8_t virtualKey)
 {
-    if (!editWindow)
+    const WPARAM key = virtualKeyOf(virtualKey);
+    if (!editWindow || key == 0)
         return false;
-    WPARAM key = 0;
-    switch (virtualKey) {
-    case VKEY_BACK: key = VK_BACK; break;
-    case VKEY_DELETE: key = VK_DELETE; break;
-    case VKEY_LEFT: key = VK_LEFT; break;
-    case VKEY_RIGHT: key = VK_RIGHT; break;
-    case VKEY_HOME: key = VK_HOME; break;
-    case VKEY_END: key = VK_END; break;
-    default: return false;
-    }
     // As the keyboard would: the key, and for Backspace the character the key makes, which is
     // what the box erases on.
     SendMessageW(editWindow, WM_KEYDOWN, key, 1);
