@@ -32,7 +32,8 @@ public:
     void suspend();
     void setPanic(bool on);
 
-    // One block of stereo audio; inputs and outputs may be the same buffers.
+    // One block of stereo audio; inputs and outputs may be the same buffers. A count of 0 or less
+    // runs the block's start and reads and writes no sample (the pointers may then be null).
     void process(float** inputs, float** outputs, int32_t sampleFrames);
 
     // Read-and-zero of the meter peaks.

@@ -2,6 +2,7 @@
 
 #include "blob_loading.h"
 #include "model/product_registry_key.h"
+#include "platform/registry_batch.h"
 
 namespace persistence {
 
@@ -33,6 +34,7 @@ void saveRememberedPaths(platform::Registry& registry, const RememberedPaths& pa
 {
     if (registry.createKey(kProductRegistryKey) == platform::KeyDisposition::Failed)
         return;
+    platform::RegistryBatch batch(registry, kProductRegistryKey);
     registry.writeString(kProductRegistryKey, kCurrDirValue, paths.folder);
     registry.writeString(kProductRegistryKey, kCurrBankValue, paths.bankFile);
     registry.writeString(kProductRegistryKey, kCurrPresetValue, paths.presetFile);

@@ -17,8 +17,8 @@ namespace {
 // Far above anything the plug-in stores; a larger file is not ours and reads as empty.
 constexpr off_t kMaxValuesFileSize = 64 * 1024 * 1024;
 
-// Instances in one process (several plug-in instances) share the files; this keeps their
-// read-modify-write cycles from losing each other's values.
+// Instances in one process (several plug-in instances, on any threads) share the files and the
+// writes held for them; this keeps their read-modify-write cycles from losing each other's values.
 std::mutex& writeMutex() {
     static std::mutex mutex;
     return mutex;
@@ -108,6 +108,24 @@ bool replaceValuesFile(const std::string& folder, const std::vector<uint8_t>& by
     return true;
 }
 
+// Applies the changes to the key's file in one replacement; a file that would not change is left
+// as it is.
+bool storeChanges(const std::string& folder, const std::map<std::string, std::optional<RegistryValue>>& changes) {
+    if (makeFolders(folder) == KeyDisposition::Failed) return false;
+    const RegistryValues stored = loadValues(folder);
+    RegistryValues values = stored;
+    for (const auto& [name, change] : changes) {
+        if (change) {
+            values[name] = *change;
+        } else {
+            values.erase(name);
+        }
+    }
+    if (values == stored) return true;
+    const auto bytes = encodeRegistryValues(values);
+    return bytes && replaceValuesFile(folder, *bytes);
+}
+
 }  // namespace
 
 FileRegistry::FileRegistry(std::string rootFolder) : root(std::move(rootFolder)) {}
@@ -145,9 +163,20 @@ bool FileRegistry::keyExists(const std::string& keyPath) {
     return folder && isDirectory(*folder);
 }
 
-std::optional<RegistryValue> FileRegistry::readValue(const std::string& keyPath, const std::string& name) const {
+FileRegistry::HeldKey* FileRegistry::heldKey(const std::string& folder) {
+    const auto found = heldKeys.find(folder);
+    return found == heldKeys.end() ? nullptr : &found->second;
+}
+
+std::optional<RegistryValue> FileRegistry::readValue(const std::string& keyPath, const std::string& name) {
     const auto folder = keyFolder(keyPath);
-    if (!folder || !isDirectory(*folder)) return std::nullopt;
+    if (!folder) return std::nullopt;
+    std::lock_guard lock(writeMutex());
+    if (const HeldKey* held = heldKey(*folder)) {
+        const auto change = held->changes.find(name);
+        if (change != held->changes.end()) return change->second;
+    }
+    if (!isDirectory(*folder)) return std::nullopt;
     RegistryValues values = loadValues(*folder);
     const auto found = values.find(name);
     if (found == values.end()) return std::nullopt;
@@ -159,10 +188,11 @@ bool FileRegistry::writeValue(const std::string& keyPath, const std::string& nam
     if (!folder) return false;
     std::lock_guard lock(writeMutex());
     if (makeFolders(*folder) == KeyDisposition::Failed) return false;
-    RegistryValues values = loadValues(*folder);
-    values[name] = std::move(value);
-    const auto bytes = encodeRegistryValues(values);
-    return bytes && replaceValuesFile(*folder, *bytes);
+    if (HeldKey* held = heldKey(*folder)) {
+        held->changes[name] = std::move(value);
+        return true;
+    }
+    return storeChanges(*folder, {{name, std::move(value)}});
 }
 
 std::optional<uint32_t> FileRegistry::readDword(const std::string& keyPath, const std::string& name) {
@@ -209,10 +239,34 @@ bool FileRegistry::deleteValue(const std::string& keyPath, const std::string& na
     const auto folder = keyFolder(keyPath);
     if (!folder || !isDirectory(*folder)) return false;
     std::lock_guard lock(writeMutex());
-    RegistryValues values = loadValues(*folder);
-    if (values.erase(name) == 0) return false;
-    const auto bytes = encodeRegistryValues(values);
-    return bytes && replaceValuesFile(*folder, *bytes);
+    HeldKey* held = heldKey(*folder);
+    if (!held) return loadValues(*folder).count(name) != 0 && storeChanges(*folder, {{name, std::nullopt}});
+    const auto change = held->changes.find(name);
+    const bool present = change != held->changes.end() ? change->second.has_value()
+                                                       : loadValues(*folder).count(name) != 0;
+    if (present) held->changes[name] = std::nullopt;
+    return present;
+}
+
+void FileRegistry::beginBatch(const std::string& keyPath) {
+    const auto folder = keyFolder(keyPath);
+    if (!folder) return;
+    std::lock_guard lock(writeMutex());
+    ++heldKeys[*folder].openBatches;
+}
+
+bool FileRegistry::endBatch(const std::string& keyPath) {
+    const auto folder = keyFolder(keyPath);
+    if (!folder) return true;
+    std::lock_guard lock(writeMutex());
+    HeldKey* held = heldKey(*folder);
+    if (!held) return true;
+    // Everything held is stored now, also for batches still open: each owner that ends is done
+    // with its values. What cannot be stored is dropped, as a failed write is.
+    const Changes changes = std::move(held->changes);
+    held->changes.clear();
+    if (--held->openBatches <= 0) heldKeys.erase(*folder);
+    return changes.empty() || storeChanges(*folder, changes);
 }
 
 Registry& systemRegistry() {

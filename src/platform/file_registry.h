@@ -2,6 +2,8 @@
 // ("SOFTWARE\\Zeq-works\\X" -> <root>/SOFTWARE/Zeq-works/X), each holding its values in one file.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/registry.h"
@@ -33,13 +35,28 @@ public:
 
     bool deleteValue(const std::string& keyPath, const std::string& name) override;
 
+    void beginBatch(const std::string& keyPath) override;
+    bool endBatch(const std::string& keyPath) override;
+
 private:
+    // Per name: the value to store, or nothing to delete it.
+    using Changes = std::map<std::string, std::optional<RegistryValue>>;
+    // A key with batches open: how many, and the writes held for its file.
+    struct HeldKey {
+        int openBatches = 0;
+        Changes changes;
+    };
+
     // The key's folder, or nothing when the path has a part that could leave the root.
     std::optional<std::string> keyFolder(const std::string& keyPath) const;
-    std::optional<RegistryValue> readValue(const std::string& keyPath, const std::string& name) const;
+    std::optional<RegistryValue> readValue(const std::string& keyPath, const std::string& name);
     bool writeValue(const std::string& keyPath, const std::string& name, RegistryValue value);
+    // The held writes of the key's folder, when a batch of it is open.
+    HeldKey* heldKey(const std::string& folder);
 
     std::string root;
+    // By key folder; guarded by the store's one lock, like the files.
+    std::map<std::string, HeldKey> heldKeys;
 };
 
 }  // namespace platform

@@ -30,7 +30,8 @@ public:
     // A string value of another type reads as the empty text; a missing one as nothing.
     virtual std::optional<std::string> readString(const std::string& keyPath, const std::string& name) = 0;
 
-    // Writes create the key when missing. They answer whether the value was stored.
+    // Writes create the key when missing. They answer whether the value was stored (or held, inside a
+    // batch of the file-backed store: endBatch answers for it then).
     virtual bool writeDword(const std::string& keyPath, const std::string& name, uint32_t value) = 0;
     virtual bool writeBinary(const std::string& keyPath, const std::string& name, const void* data,
                              size_t size) = 0;
@@ -38,6 +39,14 @@ public:
                              const std::string& value) = 0;
 
     virtual bool deleteValue(const std::string& keyPath, const std::string& name) = 0;
+
+    // A batch of writes to one key (RegistryBatch opens and ends one). While a key has a batch
+    // open, the file-backed store holds its writes and deletions back, reads answer with them,
+    // and the end of each batch stores the key's file once with everything held; batches of one
+    // key may overlap (instances on several threads). The Windows registry stores every write at
+    // once. endBatch answers whether what was held was stored (true when nothing was held).
+    virtual void beginBatch(const std::string& /*keyPath*/) {}
+    virtual bool endBatch(const std::string& /*keyPath*/) { return true; }
 };
 
 }  // namespace platform

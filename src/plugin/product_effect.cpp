@@ -31,6 +31,11 @@ void copyHostText(char* text, const char* source, size_t size)
     text[length] = 0;
 }
 
+bool hasStereoChannels(float* const* inputs, float* const* outputs)
+{
+    return inputs && outputs && inputs[0] && inputs[1] && outputs[0] && outputs[1];
+}
+
 }  // namespace
 
 ZeqNimbar::ZeqNimbar(audioMasterCallback host) : CPresetSystemEffect(host), mxcsrMask(chooseMxcsrMask())
@@ -86,9 +91,13 @@ void ZeqNimbar::suspend()
 
 void ZeqNimbar::processReplacing(float** inputs, float** outputs, int32_t sampleFrames)
 {
-    if (!engine || !inputs || !outputs || sampleFrames <= 0)
+    // A block of no frames (a negative count is none) still runs the block's start: hosts send
+    // them to deliver changes while the transport stands. It touches no sample, so its channel
+    // pointers may be null.
+    const int32_t frames = std::max(sampleFrames, 0);
+    if (!engine || (frames > 0 && !hasStereoChannels(inputs, outputs)))
         return;
-    engine->process(inputs, outputs, sampleFrames);
+    engine->process(inputs, outputs, frames);
     if (model.paramsDirty())
         model.copyEngineToParameters();
 }

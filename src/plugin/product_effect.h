@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "editor_link/editor_for_effect.h"
 #include "editor_link/effect_for_editor.h"
@@ -11,6 +12,7 @@
 #include "engine/engine_params.h"
 #include "midi/midi_map.h"
 #include "params/parameter_model.h"
+#include "platform/registry_batch.h"
 #include "preset_system_effect.h"
 
 class ZeqNimbar : public CPresetSystemEffect,
@@ -104,6 +106,8 @@ private:
     EngineParams engineState;
     ParameterModel model{engineState, *this};
     MidiMap midiMap;
+    // The MIDI key's writes, held from the load until the instance closes: its file is stored once.
+    std::optional<platform::RegistryBatch> midiKeyWrites;
     std::unique_ptr<Engine> engine;
     EditorForEffect* view = nullptr;  // the editor object, deleted by the base
     std::atomic<uint32_t> selections{0};

@@ -88,12 +88,15 @@ uint8_t* ZeqNimbar::getMidiMap()
 
 void ZeqNimbar::loadMidiMapFromRegistry()
 {
-    midiMap.loadFromRegistry(*platform::services().registry);
+    platform::Registry& registry = *platform::services().registry;
+    midiKeyWrites.emplace(registry, kMidiMapRegistryKey);
+    midiMap.loadFromRegistry(registry);
 }
 
 void ZeqNimbar::saveMidiMapToRegistry()
 {
     midiMap.saveToRegistry(*platform::services().registry);
+    midiKeyWrites.reset();
 }
 
 void ZeqNimbar::resetMidiMap()

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "platform/file_registry.h"
+#include "platform/registry_batch.h"
 #include "temp_folder.h"
 
 namespace {
@@ -38,6 +40,13 @@ std::vector<std::string> entriesOf(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The file's identity: a replacement brings a new one, a file left alone keeps it.
+std::optional<ino_t> inodeOf(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return info.st_ino;
 }
 
 class FileRegistryTest : public ::testing::Test {
@@ -182,6 +191,96 @@ TEST_F(FileRegistryTest, AFailedWriteKeepsTheOldValuesAndLeavesNoTemporaryFile) 
     EXPECT_EQ(registry.readDword(kKey, "Kept"), 7u);
     EXPECT_EQ(registry.readBinary(kKey, "TooLarge"), std::nullopt);
     EXPECT_EQ(entriesOf(keyFolder()), std::vector<std::string>{".values"});
+}
+
+TEST_F(FileRegistryTest, ABatchStoresTheKeysFileOnceWhenItEnds) {
+    ASSERT_TRUE(registry.writeDword(kKey, "Earlier", 1));
+    const auto before = inodeOf(valuesFile());
+    platform::RegistryBatch batch(registry, kKey);
+    for (uint32_t i = 0; i < 119; ++i) ASSERT_TRUE(registry.writeDword(kKey, "Value" + std::to_string(i), i));
+    ASSERT_TRUE(registry.deleteValue(kKey, "Earlier"));
+    EXPECT_EQ(inodeOf(valuesFile()), before);
+    EXPECT_EQ(FileRegistry(folder.utf8("config")).readDword(kKey, "Earlier"), 1u) << "the file changed early";
+
+    EXPECT_TRUE(batch.end());
+    EXPECT_NE(inodeOf(valuesFile()), before);
+    FileRegistry next{folder.utf8("config")};
+    for (uint32_t i = 0; i < 119; ++i) EXPECT_EQ(next.readDword(kKey, "Value" + std::to_string(i)), i);
+    EXPECT_EQ(next.readDword(kKey, "Earlier"), std::nullopt);
+    EXPECT_EQ(entriesOf(keyFolder()), std::vector<std::string>{".values"});
+}
+
+TEST_F(FileRegistryTest, EachEndOfOverlappingBatchesStoresWhatIsHeld) {
+    FileRegistry reader{folder.utf8("config")};
+    auto first = std::make_optional<platform::RegistryBatch>(registry, kKey);
+    platform::RegistryBatch second(registry, kKey);
+    ASSERT_TRUE(registry.writeDword(kKey, "First", 1));
+    ASSERT_TRUE(registry.writeDword(kKey, "Second", 2));
+    EXPECT_TRUE(second.end());
+    EXPECT_EQ(reader.readDword(kKey, "First"), 1u);
+    EXPECT_EQ(reader.readDword(kKey, "Second"), 2u);
+
+    ASSERT_TRUE(registry.writeDword(kKey, "Later", 3));
+    EXPECT_EQ(reader.readDword(kKey, "Later"), std::nullopt);
+    first.reset();
+    EXPECT_EQ(reader.readDword(kKey, "Later"), 3u);
+    // No batch is open now: writes are stored at once again.
+    ASSERT_TRUE(registry.writeDword(kKey, "After", 4));
+    EXPECT_EQ(reader.readDword(kKey, "After"), 4u);
+}
+
+TEST_F(FileRegistryTest, AValueWrittenAsItIsLeavesTheFileAlone) {
+    ASSERT_TRUE(registry.writeDword(kKey, "Same", 1));
+    ASSERT_TRUE(registry.writeString(kKey, "Text", "t"));
+    const auto before = inodeOf(valuesFile());
+    ASSERT_TRUE(registry.writeDword(kKey, "Same", 1));
+    {
+        platform::RegistryBatch batch(registry, kKey);
+        ASSERT_TRUE(registry.writeString(kKey, "Text", "t"));
+        ASSERT_TRUE(registry.writeDword(kKey, "Same", 1));
+    }
+    EXPECT_EQ(inodeOf(valuesFile()), before);
+    ASSERT_TRUE(registry.writeDword(kKey, "Same", 2));
+    EXPECT_NE(inodeOf(valuesFile()), before);
+}
+
+TEST_F(FileRegistryTest, ABatchThatCannotBeStoredAnswersFalseAndKeepsTheOldFile) {
+    ASSERT_TRUE(registry.writeDword(kKey, "Kept", 7));
+    const std::vector<char> before = readAll(valuesFile());
+    const std::vector<uint8_t> large(64 * 1024, 0xAB);
+    platform::RegistryBatch batch(registry, kKey);
+    ASSERT_TRUE(registry.writeBinary(kKey, "TooLarge", large.data(), large.size()));
+    ASSERT_TRUE(registry.deleteValue(kKey, "Kept"));
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(batch.end());
+    }
+    EXPECT_EQ(readAll(valuesFile()), before);
+    EXPECT_EQ(registry.readDword(kKey, "Kept"), 7u);
+    EXPECT_EQ(registry.readBinary(kKey, "TooLarge"), std::nullopt);
+    EXPECT_EQ(entriesOf(keyFolder()), std::vector<std::string>{".values"});
+}
+
+TEST_F(FileRegistryTest, BatchesOnSeveralThreadsLoseNoValue) {
+    constexpr uint32_t kWrites = 20;
+    auto writeNames = [this](const std::string& prefix) {
+        for (int round = 0; round < 5; ++round) {
+            platform::RegistryBatch batch(registry, kKey);
+            for (uint32_t i = 0; i < kWrites; ++i) registry.writeDword(kKey, prefix + std::to_string(i), i + round);
+            EXPECT_EQ(registry.readDword(kKey, prefix + "0"), static_cast<uint32_t>(round));
+            EXPECT_TRUE(batch.end());
+        }
+    };
+    std::thread first(writeNames, "first");
+    std::thread second(writeNames, "second");
+    first.join();
+    second.join();
+    FileRegistry next{folder.utf8("config")};
+    for (uint32_t i = 0; i < kWrites; ++i) {
+        EXPECT_EQ(next.readDword(kKey, "first" + std::to_string(i)), i + 4);
+        EXPECT_EQ(next.readDword(kKey, "second" + std::to_string(i)), i + 4);
+    }
 }
 
 // Sets or clears an environment variable for one scope.

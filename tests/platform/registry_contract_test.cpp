@@ -7,6 +7,7 @@
 
 #include "fake_registry.h"
 #include "platform/registry.h"
+#include "platform/registry_batch.h"
 
 #ifdef _WIN32
 #include "platform/system_services.h"
@@ -186,6 +187,27 @@ TEST_P(RegistryContract, DeleteRemovesOnlyThatValue) {
     EXPECT_FALSE(registry().deleteValue(key(), "Gone"));
     EXPECT_FALSE(registry().deleteValue(key("Absent"), "Kept"));
     EXPECT_TRUE(registry().keyExists(key()));
+}
+
+TEST_P(RegistryContract, ABatchReadsWhatItWroteAndKeepsItAllWhenItEnds) {
+    ASSERT_TRUE(registry().writeDword(key(), "Earlier", 1));
+    platform::RegistryBatch batch(registry(), key());
+    ASSERT_TRUE(registry().writeDword(key(), "Number", 7));
+    ASSERT_TRUE(registry().writeString(key(), "Text", "t"));
+    ASSERT_TRUE(registry().writeDword(key(), "Number", 8));
+    EXPECT_TRUE(registry().deleteValue(key(), "Earlier"));
+    EXPECT_FALSE(registry().deleteValue(key(), "Earlier"));
+    EXPECT_FALSE(registry().deleteValue(key(), "Absent"));
+    EXPECT_EQ(registry().readDword(key(), "Number"), 8u);
+    EXPECT_EQ(registry().readString(key(), "Text"), "t");
+    EXPECT_EQ(registry().readDword(key(), "Earlier"), std::nullopt);
+    EXPECT_TRUE(registry().keyExists(key()));
+
+    EXPECT_TRUE(batch.end());
+    EXPECT_TRUE(batch.end());
+    EXPECT_EQ(registry().readDword(key(), "Number"), 8u);
+    EXPECT_EQ(registry().readString(key(), "Text"), "t");
+    EXPECT_EQ(registry().readDword(key(), "Earlier"), std::nullopt);
 }
 
 }  // namespace
