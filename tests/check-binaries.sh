@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # What a host and a user's machine see of the deliverables, checked without running them:
 # machine types, exactly the two entry exports, no runtime DLLs beside the Windows plug-ins.
+#   tests/check-binaries.sh [DIST]   (default dist, which ./build.sh fills)
 set -euo pipefail
+[ $# -le 1 ] || { echo "usage: $0 [DIST]" >&2; exit 2; }
 . "$(dirname "$0")/../tools/setup/private-settings.sh"
 dist=${1:-dist}
+# The Linux plug-in and zeqhost answer the checks below the DLLs'; without them nothing can.
+for file in "$dist/linux/zeqnimbar.so" "$dist/linux/zeqhost"; do
+  [ -f "$file" ] || { echo "check-binaries: no $file: ./build.sh makes it" >&2; exit 1; }
+done
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # zeqhost.exe under wine64 loads the x64 plug-in and must see what the Linux host sees, but for
 # the editor flag: only the Windows build claims an editor window.
+#   tests/check-wine-host.sh [DIST]   (default dist, which ./build.sh fills)
 set -euo pipefail
+[ $# -le 1 ] || { echo "usage: $0 [DIST]" >&2; exit 2; }
 . "$(dirname "$0")/../tools/setup/private-settings.sh"
 dist=${1:-dist}
+for file in "$dist/linux/zeqhost" "$dist/linux/zeqnimbar.so" "$dist/win64/zeqhost.exe" \
+            "$dist/win64/Zeq Nimbar Polyrepeat 1.7x64.dll"; do
+  [ -f "$file" ] || { echo "check-wine-host: no $file: ./build.sh makes it" >&2; exit 1; }
+done
 here=$(cd "$(dirname "$0")" && pwd)
 linux=$("$dist/linux/zeqhost" info "$dist/linux/zeqnimbar.so" 2>/dev/null | sed 's/^flags: 0x30$/flags: 0x31/')
 windows=$("$here/run-wine.sh" "$dist/win64/zeqhost.exe" info "$dist/win64/Zeq Nimbar Polyrepeat 1.7x64.dll" 2>/dev/null | tr -d '\r')

@@ -10,13 +10,24 @@ set -euo pipefail
 build=${1:-build/release}
 [ $# -gt 0 ] && shift
 program="$build/bench/zeq_bench_instructions"
-[ -x "$program" ] || { echo "no $program: build the release preset first" >&2; exit 1; }
-command -v valgrind >/dev/null || "$(dirname "$0")/setup/install-packages.sh"
+[ -x "$program" ] || { echo "bench-instructions: no $program: build the release preset first" >&2; exit 1; }
+# The program names its configurations when called without any.
+read -ra known < <("$program" 2>&1 | sed -n 's/^configurations: //p')
+known+=(full-sse2 full-avx)
 configurations=("$@")
-if [ ${#configurations[@]} -eq 0 ]; then
-  configurations=(four-plain-taps eight-taps-static eight-taps-modulated eight-taps-module
-                  module-legacy-spring module-legacy-plate module-refined-spring module-refined-plate
-                  full full-sse2 full-avx)
+[ ${#configurations[@]} -gt 0 ] || configurations=("${known[@]}")
+for name in "${configurations[@]}"; do
+  if [[ " ${known[*]} " != *" $name "* ]]; then
+    echo "bench-instructions: unknown configuration '$name'; known: ${known[*]}" >&2
+    echo "usage: $0 [BUILD_DIR] [CONFIGURATION...]" >&2
+    exit 2
+  fi
+done
+if ! command -v valgrind >/dev/null; then
+  echo "bench-instructions: valgrind is missing; installing the test packages" >&2
+  "$(dirname "$0")/setup/install-packages.sh" test || true
+  command -v valgrind >/dev/null ||
+    { echo "bench-instructions: no valgrind: install Debian's valgrind package (tools/setup/install-packages.sh test)" >&2; exit 1; }
 fi
 blocks=(32 256 4096)
 seconds=0.5
@@ -31,7 +42,7 @@ count() {  # configuration block -> instructions per sample
   esac
   local out="$work/$1-$2"
   valgrind --tool=callgrind --toggle-collect='*measuredBlocks*' --callgrind-out-file="$out.cg" \
-    "$program" "$name" "$block" "$seconds" "${extra[@]}" >"$out.txt" 2>/dev/null
+    "$program" "$name" "$block" "$seconds" "${extra[@]}" >"$out.txt" 2>"$out.err"
   local frames total
   frames=$(awk '/^frames/ {print $2}' "$out.txt")
   total=$(awk '/^totals:/ {print $2}' "$out.cg")
@@ -45,6 +56,13 @@ for name in "${configurations[@]}"; do
   done
 done
 wait
+# A count that failed left no result, only what valgrind and the program said.
+for name in "${configurations[@]}"; do
+  for block in "${blocks[@]}"; do
+    [ -s "$work/$name-$block.result" ] ||
+      { echo "bench-instructions: counting $name at block $block failed:" >&2; tail -n 20 "$work/$name-$block.err" >&2; exit 1; }
+  done
+done
 
 printf '%-24s %10s %10s %10s\n' "instructions/sample" "block 32" "block 256" "block 4096"
 for name in "${configurations[@]}"; do

@@ -7,16 +7,25 @@
 # 48 kHz by default).
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [BUILD_DIR...]" >&2; exit 2; }
+for build in "$@"; do
+  [ -x "$build/bench/zeq_bench" ] || { echo "bench-realtime: no $build/bench/zeq_bench: build the release preset first" >&2; exit 1; }
+done
 rounds=${ROUNDS:-3} core=${CORE:-$(($(nproc) - 1))}
 filter=${FILTER:-'/rate:48000/block:(32|256|4096)$'}
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+results=$work/results
+# The benchmark library's context lines go to standard error: shown only when a run fails.
 for round in $(seq "$rounds"); do
   for build in "$@"; do
-    taskset -c "$core" "$build/bench/zeq_bench" --benchmark_filter="$filter" --benchmark_min_time=0.3 2>/dev/null |
-      awk -v build="$build" '/x_realtime=/ {match($0, /x_realtime=[0-9.]+/); print build, $1, substr($0, RSTART + 11, RLENGTH - 11)}' >>"$results"
+    taskset -c "$core" "$build/bench/zeq_bench" --benchmark_filter="$filter" --benchmark_min_time=0.3 \
+      >"$work/run.txt" 2>"$work/run.err" ||
+      { echo "bench-realtime: $build/bench/zeq_bench failed on core $core:" >&2; cat "$work/run.err" >&2; exit 1; }
+    awk -v build="$build" '/x_realtime=/ {match($0, /x_realtime=[0-9.]+/); print build, $1, substr($0, RSTART + 11, RLENGTH - 11)}' \
+      "$work/run.txt" >>"$results"
   done
 done
+[ -s "$results" ] || { echo "bench-realtime: no benchmark matches FILTER $filter" >&2; exit 1; }
 python3 - "$results" "$@" <<'PY'
 import statistics, sys
 runs = {}

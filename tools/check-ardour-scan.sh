@@ -2,16 +2,22 @@
 # A third-party host's view of the Linux build: Debian's ardour package scans dist/linux/zeqnimbar.so
 # with its VST2 scanner. Passes when the scanner loads the plug-in, records it without an editor
 # and the plug-in writes no trace of its own. Installs the ardour package when it is missing.
+#   tools/check-ardour-scan.sh [PLUGIN_SO]   (default dist/linux/zeqnimbar.so)
 set -euo pipefail
+[ $# -le 1 ] || { echo "usage: $0 [PLUGIN_SO]" >&2; exit 2; }
 . "$(dirname "$0")/setup/private-settings.sh"
+# A plug-in named by the caller is found from the caller's folder.
+plugin=$(realpath -m "${1:-$(dirname "$0")/../dist/linux/zeqnimbar.so}")
 cd "$(dirname "$0")/.."
-plugin=${1:-dist/linux/zeqnimbar.so}
-scanner=$(ls /usr/lib/ardour*/ardour-vst-scanner 2>/dev/null | head -n 1 || true)
+[ -f "$plugin" ] || { echo "check-ardour-scan: no plug-in $plugin" >&2; exit 1; }
+find_scanner() { ls /usr/lib/ardour*/ardour-vst-scanner 2>/dev/null | head -n 1 || true; }
+scanner=$(find_scanner)
 if [ -z "$scanner" ]; then
   sudo=$([ "$(id -u)" -eq 0 ] && echo "" || echo sudo)
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends ardour >/dev/null
-  scanner=$(ls /usr/lib/ardour*/ardour-vst-scanner | head -n 1)
+  { $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends ardour >/dev/null; } || true
+  scanner=$(find_scanner)
+  [ -n "$scanner" ] || { echo "check-ardour-scan: no ardour-vst-scanner: install Debian's ardour package" >&2; exit 1; }
 fi
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -37,21 +37,15 @@ if [ -e "$work/failed" ]; then
   exit 1
 fi
 
-python3 - "$work" <<'PY'
-import array, math, struct, sys
+# Debian's interpreter, where the test packages put the reader's libraries.
+PYTHONPATH=$(cd "$(dirname "$0")/factory" && pwd) /usr/bin/python3 -B - "$work" <<'PY'
+import math, sys
+import numpy as np
+import float_wav
 work = sys.argv[1]
 
 def samples(path):
-    data = open(path, "rb").read()
-    at = 12
-    while at + 8 <= len(data):
-        name, size = data[at:at + 4], struct.unpack("<I", data[at + 4:at + 8])[0]
-        if name == b"data":
-            values = array.array("f")
-            values.frombytes(data[at + 8:at + 8 + size])
-            return values
-        at += 8 + size + (size & 1)
-    raise SystemExit(f"{path}: no data chunk")
+    return float_wav.frames(path)[0]
 
 def db(x):
     return -math.inf if x == 0.0 else 20.0 * math.log10(x)
@@ -60,13 +54,13 @@ worst, worst_preset, identical = -math.inf, None, 0
 for preset in range(259):
     old = samples(f"{work}/old-{preset}.wav")
     new = samples(f"{work}/new-{preset}.wav")
-    if len(old) != len(new):
-        raise SystemExit(f"preset {preset}: {len(old)} samples before, {len(new)} after")
+    if old.shape != new.shape:
+        raise SystemExit(f"preset {preset}: {old.size} samples before, {new.size} after")
     if old.tobytes() == new.tobytes():
         identical += 1
         continue
-    peak = max((abs(v) for v in old), default=0.0)
-    difference = max(abs(a - b) for a, b in zip(old, new))
+    peak = float(np.abs(old).max(initial=0.0))
+    difference = float(np.abs(old.astype(np.float64) - new.astype(np.float64)).max())
     relative = db(difference / peak) if peak > 0.0 else math.inf
     print(f"preset {preset}: {db(difference):.1f} dBFS, {relative:.1f} dB relative to its peak")
     if relative > worst:

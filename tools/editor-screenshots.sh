@@ -4,9 +4,12 @@
 # Each runs the idle long enough for the central display's title to scroll in, then clicks
 # through the views: the next edit pages (the arrow right of the page name) and the graph button.
 set -euo pipefail
+[ $# -le 1 ] || { echo "usage: $0 [ZEQHOST]" >&2; exit 2; }
 . "$(dirname "$0")/setup/private-settings.sh"
+# A zeqhost named by the caller is found from the caller's folder.
+host=$(realpath -m "${1:-$(dirname "$0")/../build/release/tools/host/zeqhost}")
 cd "$(dirname "$0")/.."
-host=${1:-build/release/tools/host/zeqhost}
+[ -f "$host" ] && [ -x "$host" ] || { echo "editor-screenshots: no zeqhost program $host" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -11,9 +11,12 @@
 # LFO and envelope on every filter, the master module with filter and drive, and the refined
 # plate ("full").
 set -euo pipefail
+[ $# -le 2 ] || { echo "usage: $0 [PLUGIN_SO] [ZEQHOST]" >&2; exit 2; }
 . "$(dirname "$0")/setup/private-settings.sh"
 plugin=${1:-build/release/src/zeqnimbar.so}
 host=${2:-build/release/tools/host/zeqhost}
+[ -f "$plugin" ] || { echo "peer-bench: no plug-in $plugin" >&2; exit 1; }
+[ -f "$host" ] && [ -x "$host" ] || { echo "peer-bench: no zeqhost program $host" >&2; exit 1; }
 rounds=${ROUNDS:-5} seconds=${SECONDS_OF_AUDIO:-10} block=${BLOCK:-256} rate=${RATE:-48000}
 core=${CORE:-$(($(nproc) - 1))}
 peer=/usr/lib/vst/lsp-plugins/art-delay-stereo.so
@@ -21,8 +24,9 @@ peer=/usr/lib/vst/lsp-plugins/art-delay-stereo.so
 if [ ! -e "$peer" ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends lsp-plugins-vst
+  { $sudo apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends lsp-plugins-vst; } || true
+  [ -e "$peer" ] || { echo "peer-bench: no peer $peer: install Debian's lsp-plugins-vst package" >&2; exit 1; }
 fi
 
 # The peer's delay line k (0-7) has its 35 parameters from 37 + 35 k: on (+0), added delay in
@@ -53,19 +57,25 @@ for k in $(seq 0 7); do
   full_sets+=(--set "$((112 + k))=0.8" --set "$((168 + k))=1")
 done
 
-measure() {  # plugin sets... -> x-realtime
-  local so=$1
-  shift
-  taskset -c "$core" "$host" bench "$so" --rate "$rate" --block "$block" --seconds "$seconds" "$@" 2>/dev/null |
-    awk '/^x-realtime/ {print $2}'
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+results=$work/results
+
+measure() {  # name plugin sets...: appends "name x-realtime" to the results, or stops with the reason
+  local name=$1 so=$2 figure
+  shift 2
+  taskset -c "$core" "$host" bench "$so" --rate "$rate" --block "$block" --seconds "$seconds" "$@" \
+    >"$work/bench.txt" 2>"$work/bench.err" ||
+    { echo "peer-bench: zeqhost bench of $so failed:" >&2; cat "$work/bench.err" >&2; exit 1; }
+  figure=$(awk '/^x-realtime/ {print $2}' "$work/bench.txt")
+  [ -n "$figure" ] || { echo "peer-bench: zeqhost bench of $so gave no x-realtime line" >&2; exit 1; }
+  echo "$name $figure" >>"$results"
 }
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
 for round in $(seq "$rounds"); do
-  echo "peer $(measure "$peer" "${peer_sets[@]}")" >>"$results"
-  echo "static $(measure "$plugin" "${static_sets[@]}")" >>"$results"
-  echo "full $(measure "$plugin" "${full_sets[@]}")" >>"$results"
+  measure peer "$peer" "${peer_sets[@]}"
+  measure static "$plugin" "${static_sets[@]}"
+  measure full "$plugin" "${full_sets[@]}"
 done
 
 echo "rate $rate, block $block, $seconds s of audio per run, $rounds interleaved rounds on core $core"

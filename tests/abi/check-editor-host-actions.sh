@@ -4,19 +4,9 @@
 # it is closed shows and leaves what the same chunk does with the window open; Escape in the name
 # box after the host's rename or chunk renames no preset; a tap solo ends with a chunk handed over
 # while the window is closed; editing keys the host passes on correct a typed name.
-# Usage: check-editor-host-actions.sh ZEQHOST PLUGIN.so WORK_DIR (ZEQ_EMULATOR: the command that
-# runs a cross-built zeqhost, if any)
-set -euo pipefail
-. "$(dirname "$0")/../../tools/setup/private-settings.sh"
-zeqhost=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-plugin=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$3
-here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$work"
+# Usage: check-editor-host-actions.sh ZEQHOST PLUGIN.so WORK_DIR (check-preamble.sh)
+. "$(dirname "$0")/check-preamble.sh"
 cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-# shellcheck disable=SC2086
-host() { ${ZEQ_EMULATOR:-} "$zeqhost" "$@"; }
 # session NAME SCRIPT OPTIONS...: plays tests/abi/editor_SCRIPT_script.txt, leaving NAME.png,
 # NAME.chunk and the printed lines in NAME.txt.
 session() {

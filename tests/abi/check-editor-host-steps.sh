@@ -2,19 +2,9 @@
 # The host's steps on a live editor through zeqhost editor-shot: a tap solo outlasts closing and
 # reopening the window, and a name typed after the host handed over a chunk is kept, as is a
 # host's rename after it.
-# Usage: check-editor-host-steps.sh ZEQHOST PLUGIN.so WORK_DIR (ZEQ_EMULATOR: the command that runs
-# a cross-built zeqhost, if any)
-set -euo pipefail
-. "$(dirname "$0")/../../tools/setup/private-settings.sh"
-zeqhost=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-plugin=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-work=$3
-here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$work"
+# Usage: check-editor-host-steps.sh ZEQHOST PLUGIN.so WORK_DIR (check-preamble.sh)
+. "$(dirname "$0")/check-preamble.sh"
 cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-# shellcheck disable=SC2086
-host() { ${ZEQ_EMULATOR:-} "$zeqhost" "$@"; }
 closed() { grep -q "^editor closed: no window or timer left$" "$1" || fail "the editor left something behind ($1)"; }
 
 host editor-shot solo.png --preset 9 --script "$here/editor_solo_reopen_script.txt" --save-chunk solo.chunk >solo.txt

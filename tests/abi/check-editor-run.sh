@@ -3,16 +3,8 @@
 # exactly the gestures of editor_run_callbacks.txt, every parameter the run automated holds its
 # last automated value in the chunk the session leaves, no other parameter moved, and the plug-in
 # renders otherwise with that chunk than with the preset.
-# Usage: check-editor-run.sh ZEQHOST PLUGIN.so WORK_DIR (ZEQ_EMULATOR: the command that runs a
-# cross-built zeqhost, if any)
-set -euo pipefail
-. "$(dirname "$0")/../../tools/setup/private-settings.sh"
-zeqhost=$1 plugin=$2 work=$3
-here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-# shellcheck disable=SC2086
-host() { ${ZEQ_EMULATOR:-} "$zeqhost" "$@"; }
+# Usage: check-editor-run.sh ZEQHOST PLUGIN.so WORK_DIR (check-preamble.sh)
+. "$(dirname "$0")/check-preamble.sh"
 
 host editor-shot "$work/editor-run.png" --preset 5 --script "$here/editor_run_script.txt" \
   --save-chunk "$work/after.chunk" >"$work/printed.txt"

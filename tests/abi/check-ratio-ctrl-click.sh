@@ -5,16 +5,10 @@
 # Usage: check-ratio-ctrl-click.sh ZEQHOST PLUGIN.so WORK_DIR [EDITOR_SHOT...]
 # ZEQHOST and PLUGIN.so read the parameters; EDITOR_SHOT is the command that runs the editor up to
 # its picture's name (default: ZEQHOST editor-shot, ZEQ_EMULATOR in front when set), e.g. zeqhost.exe
-# with the DLL under wine.
-set -euo pipefail
-. "$(dirname "$0")/../../tools/setup/private-settings.sh"
-zeqhost=$1 plugin=$2 work=$3
+# with the DLL under wine. The rest as check-preamble.sh says.
+more_arguments="[EDITOR_SHOT...]"
+. "$(dirname "$0")/check-preamble.sh"
 shift 3
-here=$(cd "$(dirname "$0")" && pwd)
-mkdir -p "$work"
-fail() { echo "FAIL: $*"; exit 1; }
-# shellcheck disable=SC2086
-host() { ${ZEQ_EMULATOR:-} "$zeqhost" "$@"; }
 if [ $# -eq 0 ]; then
   # shellcheck disable=SC2086
   set -- ${ZEQ_EMULATOR:-} "$zeqhost" editor-shot

@@ -2,10 +2,12 @@
 
 import math
 import os
+import re
 import tempfile
 import unittest
 
 import numpy as np
+import soundfile
 
 import float_wav
 import loudness
@@ -127,6 +129,24 @@ class Probe(unittest.TestCase):
         self.assertEqual(rate, RATE)
         np.testing.assert_array_equal(got_left, left.astype(np.float32))
         np.testing.assert_array_equal(got_right, right.astype(np.float32))
+
+    def test_float_wav_refuses_what_zeqhost_does_not_write(self):
+        def text(path):
+            with open(path, "w") as f:
+                f.write("RIFF, but not a sound")
+
+        cases = [
+            ("16-bit", lambda path: soundfile.write(path, np.zeros((10, 2)), RATE, subtype="PCM_16")),
+            ("three channels", lambda path: soundfile.write(path, np.zeros((10, 3)), RATE, subtype="FLOAT")),
+            ("text", text),
+        ]
+        with tempfile.TemporaryDirectory() as folder:
+            for name, make in cases:
+                with self.subTest(name):
+                    path = os.path.join(folder, name + ".wav")
+                    make(path)
+                    with self.assertRaisesRegex(ValueError, "^" + re.escape(path) + ": "):
+                        float_wav.read(path)
 
 
 if __name__ == "__main__":

@@ -105,7 +105,7 @@ TEST_F(ZeqhostMidi, MalformedEventsAreRefused)
 {
     for (const char* events : {"0:b0:07", "x:b0:07:40", "0:b0:07:400", "-1:b0:07:40"}) {
         const RunResult run = runZeqhost("params " + plugin() + " --midi " + events);
-        EXPECT_EQ(run.status, 1) << events << ": " << run.output;
+        EXPECT_EQ(run.status, 2) << events << ": " << run.output;
         EXPECT_NE(run.output.find("--midi"), std::string::npos) << run.output;
     }
 }

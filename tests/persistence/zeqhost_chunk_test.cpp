@@ -145,7 +145,7 @@ TEST_F(ZeqhostChunk, RefusedChunksAndPresetsOutsideTheBankStopTheCommand)
 
     for (const char* preset : {"259", "-1", "x"}) {
         const RunResult run = runZeqhost("params " + plugin() + " --preset " + preset);
-        EXPECT_EQ(run.status, 1) << preset;
+        EXPECT_EQ(run.status, 2) << preset;
         EXPECT_NE(run.output.find("--preset"), std::string::npos) << run.output;
     }
     const RunResult missing = runZeqhost("params " + plugin() + " --chunk " + quoted(folder.utf8("none.chunk")));

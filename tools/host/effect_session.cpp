@@ -51,6 +51,7 @@ EffectSession::~EffectSession()
 
 void EffectSession::applySets(std::span<const ParameterSet> sets)
 {
+    refuseSetsOutside(sets, plugin_.effect().numParams);
     for (const ParameterSet& set : sets)
         plugin_.setParameter(set.index, set.value);
 }

@@ -22,6 +22,7 @@ public:
 
     int32_t blockSize() const { return blockSize_; }
 
+    // Sets nothing and throws UsageError when any index is outside the plug-in's parameters.
     void applySets(std::span<const ParameterSet> sets);
 
     // One block of at most blockSize() frames. Every input channel of the plug-in reads `left`

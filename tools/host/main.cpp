@@ -34,9 +34,10 @@ int main(int argc, char** argv)
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
     const std::vector<std::string> args = zeqhost::commandArguments(argc, argv);
+    // Exit status 2: a command line zeqhost cannot carry out; 1: a failure while running.
     if (args.size() < 2) {
         zeqhost::printUsage(stderr);
-        return 1;
+        return 2;
     }
     const std::string_view name = args[1];
     if (name == "--help" || name == "-h" || name == "help") {
@@ -50,11 +51,12 @@ int main(int argc, char** argv)
             return command.run(std::span<const std::string>(args).subspan(2));
         } catch (const zeqhost::UsageError& error) {
             std::fprintf(stderr, "zeqhost %s: %s (see zeqhost --help)\n", args[1].c_str(), error.what());
+            return 2;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "zeqhost %s: %s\n", args[1].c_str(), error.what());
         }
         return 1;
     }
     std::fprintf(stderr, "zeqhost: unknown command '%s' (see zeqhost --help)\n", args[1].c_str());
-    return 1;
+    return 2;
 }

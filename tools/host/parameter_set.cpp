@@ -15,4 +15,13 @@ ParameterSet parseParameterSet(std::string_view text)
                         static_cast<float>(parseNumber("--set value", text.substr(eq + 1)))};
 }
 
+void refuseSetsOutside(std::span<const ParameterSet> sets, int32_t count)
+{
+    for (const ParameterSet& set : sets) {
+        if (set.index < 0 || set.index >= count)
+            throw UsageError("--set index " + std::to_string(set.index) + " is outside the plug-in's parameters 0.." +
+                             std::to_string(count - 1));
+    }
+}
+
 }  // namespace zeqhost

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace zeqhost {
@@ -13,5 +14,9 @@ struct ParameterSet {
 
 // Parses "I=V"; throws UsageError when it is not an integer, '=', and a number.
 ParameterSet parseParameterSet(std::string_view text);
+
+// Throws UsageError naming the first set whose index is not one of the plug-in's `count`
+// parameters: the plug-in would ignore it, and the run would look as if it had been made.
+void refuseSetsOutside(std::span<const ParameterSet> sets, int32_t count);
 
 }  // namespace zeqhost

@@ -28,7 +28,10 @@ void printUsage(std::FILE* out)
                  "      events (those past the last block after it), then prints\n"
                  "      index, name, label, value and display of every parameter, tab-separated\n"
                  "  programs PLUGIN [CHUNK] [--log FILE]\n"
-                 "      index and name of every program, tab-separated\n"
+                 "      index and name of each program name the plug-in gives by index\n"
+                 "      (effGetProgramNameIndexed), tab-separated, up to the first index it has no name\n"
+                 "      for: a plug-in that keeps a bank of presets behind the one program hosts see\n"
+                 "      ('programs: 1' in info) gives its presets' names\n"
                  "  render PLUGIN IN OUT [--rate R] [--block N] [--set I=V]... [--midi EVENTS]... [--tail S]\n"
                  "         [CHUNK] [TIME] [--log FILE]\n"
                  "      processes IN and S seconds of silence (default 0) in blocks of N frames\n"
@@ -95,7 +98,8 @@ void printUsage(std::FILE* out)
                  "\n"
                  "\n"
                  "Options:\n"
-                 "  --set I=V     sets parameter I to V through the plug-in's setParameter entry\n"
+                 "  --set I=V     sets parameter I to V through the plug-in's setParameter entry; an I\n"
+                 "                outside the plug-in's parameters stops the command\n"
                  "  --midi EVENTS MIDI events FRAME:STATUS:DATA1:DATA2 (frame decimal, bytes hex), comma-\n"
                  "                separated, sent before the block holding their frame; @FILE reads them\n"
                  "                from a file ('#' starts a comment), e.g. --midi 0:b0:07:40,22050:b0:07:7f\n"
@@ -107,6 +111,10 @@ void printUsage(std::FILE* out)
                  "  TIME          --tempo BPM (default 120), --ppq Q (start position, default 0),\n"
                  "                --no-time (the host answers no time info)\n"
                  "  --log FILE    writes every call the plug-in made to the host, one line each\n"
+                 "\n"
+                 "Exit status: 2 for a command line zeqhost cannot carry out (the message says why),\n"
+                 "1 for a failure while running or a check that failed (editor-shot, gui-scene\n"
+                 "--compare), else 0.\n"
                  "\n");
     std::fprintf(out, "%s\n", audioFileFormatNote());
 }

@@ -2,17 +2,20 @@
 # The main job: the built-in demo signal through the plug-in, written as WAV files, once with
 # the start preset and once with each of a handful of contrasting factory presets.
 set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: $0 ZEQHOST PLUGIN OUT_DIR" >&2; exit 2; }
 . "$(dirname "$0")/private-settings.sh"
 host=$1 plugin=$2 out=$3
+[ -f "$host" ] && [ -x "$host" ] || { echo "render-demo: no zeqhost program $host" >&2; exit 1; }
+[ -f "$plugin" ] || { echo "render-demo: no plug-in $plugin" >&2; exit 1; }
 mkdir -p "$out"
 "$host" demo-signal "$out/demo-input.wav"
 echo "demo: wrote the built-in demo signal to $out/demo-input.wav"
-"$host" info "$plugin" 2>/dev/null | sed 's/^/demo: /'
+"$host" info "$plugin" | sed 's/^/demo: /'
 
 render() {
   local file=$1 label=$2
   shift 2
-  "$host" render "$plugin" "$out/demo-input.wav" "$out/$file" --tail 4 "$@" 2>/dev/null | sed 's/^/demo: /'
+  "$host" render "$plugin" "$out/demo-input.wav" "$out/$file" --tail 4 "$@" | sed 's/^/demo: /'
   echo "demo: $out/$file - $label"
 }
 render demo-000-init.wav "the start preset \"*init\""

@@ -2,6 +2,7 @@
 # Runs a command with DISPLAY set to a private Xvfb server, started here and stopped after.
 #   with-xvfb.sh COMMAND [ARGS...]
 set -eu
+[ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARGS...]" >&2; exit 2; }
 display=
 for n in $(seq 91 140); do
   if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
