@@ -3,6 +3,8 @@
 # the editor flag: only the Windows build claims an editor window.
 set -euo pipefail
 . "$(dirname "$0")/../tools/setup/private-settings.sh"
+# Its wine programs share one fresh wine run, as its Linux sessions share one settings folder.
+[ -n "${ZEQ_WINE_RUN:-}" ] || exec "$(dirname "$0")/with-fresh-wine.sh" "$BASH" "$0" "$@"
 dist=${1:-dist}
 here=$(cd "$(dirname "$0")" && pwd)
 linux=$("$dist/linux/zeqhost" info "$dist/linux/zeqnimbar.so" 2>/dev/null | sed 's/^flags: 0x30$/flags: 0x31/')
