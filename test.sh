@@ -44,8 +44,9 @@ lane() {
   fi
 }
 
-# Test programs run side by side on Linux (each has its own settings folder); under wine they
-# share one registry, so that lane runs them one at a time.
+# Test programs run side by side on Linux (each has its own settings folder). Under wine each
+# starts in a fresh wine run of its own (tests/run-wine.sh), one at a time: their windows need
+# Xvfb displays, which tests/gui/platform/with-xvfb.sh picks without a lock.
 jobs=$(nproc)
 
 # The whole-bank render runs in the native lane; the slower lanes run everything else.

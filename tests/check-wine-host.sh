@@ -5,6 +5,8 @@
 set -euo pipefail
 [ $# -le 1 ] || { echo "usage: $0 [DIST]" >&2; exit 2; }
 . "$(dirname "$0")/../tools/setup/private-settings.sh"
+# Its wine programs share one fresh wine run, as its Linux sessions share one settings folder.
+[ -n "${ZEQ_WINE_RUN:-}" ] || exec "$(dirname "$0")/with-fresh-wine.sh" "$BASH" "$0" "$@"
 dist=${1:-dist}
 for file in "$dist/linux/zeqhost" "$dist/linux/zeqnimbar.so" "$dist/win64/zeqhost.exe" \
             "$dist/win64/Zeq Nimbar Polyrepeat 1.7x64.dll"; do

@@ -8,7 +8,8 @@ class CZeqHitHintLabel2 : public CTextLabel {
 public:
     CZeqHitHintLabel2(const CRect& size, CControlListener* listener, int32_t tag, const CRect& hitRect,
                       const char* text, CBitmap* background, int32_t style);
-    // The copy draws with a font description of its own, like the original.
+    // A copy also takes a font description of its own: its underline must not reach the label
+    // it was copied from.
     CZeqHitHintLabel2(const CZeqHitHintLabel2& other);
 
     void draw(CDrawContext* context) override;

@@ -1,5 +1,6 @@
 // Delay tables of the two legacy networks. Lengths are in units of the scale g; the
-// arithmetic stays in single precision so the read positions match the original's.
+// arithmetic stays in single precision, whose rounding places the read positions: in double
+// precision some land a sample away, and the legacy reverbs' renders would change.
 #include "reverb_layout.h"
 
 #include <cstddef>

@@ -39,7 +39,7 @@ bool isA(const CView* view)
     return dynamic_cast<const Control*>(view) != nullptr;
 }
 
-// Many product classes answer only their kit base's names, as the platform's originals do, so
+// Many product classes declare no class name of their own and answer their kit base's, so
 // they are told apart by their C++ type, most derived first.
 constexpr ProductClass kProductClasses[] = {
     {"COnOffButtonRight", isA<COnOffButtonRight>},
