@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kTag = 12;
+constexpr int32_t kBarTag = 12;
 
 enum class Kind { graph, delayTime, phase };
 
@@ -37,13 +37,13 @@ protected:
     {
         switch (kind) {
         case Kind::graph:
-            return addGraphBar(0, kTag, strip);
+            return addGraphBar(0, kBarTag, strip);
         case Kind::delayTime:
-            return addDelayBar(0, kTag, strip);
+            return addDelayBar(0, kBarTag, strip);
         case Kind::phase:
             break;
         }
-        return addPhaseBar(kTag, strip);
+        return addPhaseBar(kBarTag, strip);
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(OneBarTest, EachBarShowsTheFrameAtOrBelowItsValue)
 TEST_F(OneBarTest, ABarWithoutAFrameHeightDrawsTheFirstFrame)
 {
     auto* strip = new OffsetRecordingStrip(180);
-    auto* bar = add(new CBarAnimKnob(CRect(0, 0, 10, 81), &listener, kTag, 41, 0, strip, CPoint(), CRect(0, 0, 10, 81)));
+    auto* bar = add(new CBarAnimKnob(CRect(0, 0, 10, 81), &listener, kBarTag, 41, 0, strip, CPoint(), CRect(0, 0, 10, 81)));
     strip->forget();
     bar->updateValue(0.7f);
     window().render();
@@ -135,7 +135,7 @@ TEST_F(OneBarTest, ABarWithoutAFrameHeightDrawsTheFirstFrame)
 // The phase bar, zoom factor 10, pressed at x = 604 (37/73).
 TEST_F(OneBarTest, APhaseDragSetsOnlyItsBarInOneBracketAndShiftSlowsItAroundTheValueThen)
 {
-    CNewKnob* bar = addPhaseBar(kTag);
+    CNewKnob* bar = addPhaseBar(kBarTag);
     constexpr int32_t L = kLButton;
     constexpr int32_t LS = kLButton | kShift;
     struct Move {
@@ -243,7 +243,6 @@ TEST_P(ClickTest, RestoresTheDefaultOnlyForItsOwnModifiers)
     }
 }
 
-constexpr int32_t LC = kLButton | kControl;
 constexpr auto kRestores = kMouseDownEventHandledButDontNeedMovedOrUpEvents;
 constexpr auto kDrags = kMouseEventHandled;
 
@@ -266,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OneBarTest, TheWidthBarsCtrlClickStepsThroughItsStoredValuesAndNeverRestoresTheDefault)
 {
     for (const bool stored : {true, false}) {
-        auto* bar = addGraphBar<CBarAnimKnobValue>(0, kTag, loadStrip(184));
+        auto* bar = addGraphBar<CBarAnimKnobValue>(0, kBarTag, loadStrip(184));
         if (stored) {
             bar->setCycleValue(0.125f, 0);
             bar->setCycleValue(0.5f, 1);
@@ -297,7 +296,7 @@ TEST_F(OneBarTest, TheWidthBarsCtrlClickStepsThroughItsStoredValuesAndNeverResto
 
 TEST_F(OneBarTest, APressThatFindsNoFrameClosesTheBracketItOpened)
 {
-    auto* bar = new CBarAnimKnob(CRect(0, 0, 10, 81), &listener, kTag, 41, 81, nullptr, CPoint(), CRect(0, 0, 10, 81));
+    auto* bar = new CBarAnimKnob(CRect(0, 0, 10, 81), &listener, kBarTag, 41, 81, nullptr, CPoint(), CRect(0, 0, 10, 81));
     CPoint where(5, 40);
     EXPECT_EQ(bar->onMouseDown(where, kLButton), kMouseEventNotHandled);
     EXPECT_THAT(log.lines, ::testing::ElementsAre("begin 12", "end 12"));

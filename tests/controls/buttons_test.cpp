@@ -30,11 +30,6 @@ Lines then(Lines first, const Lines& second)
     return first;
 }
 
-std::string report(int32_t tag, const char* value)
-{
-    return "value " + std::to_string(tag) + " " + value;
-}
-
 struct OnOffCase {
     const char* name;
     bool tapButton;

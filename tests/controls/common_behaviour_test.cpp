@@ -7,11 +7,10 @@
 #include <limits>
 
 #include "controls_fixture.h"
+#include "special_floats.h"
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class EveryControlTest : public ControlsTest, public ::testing::WithParamInterface<ControlKind> {
 protected:

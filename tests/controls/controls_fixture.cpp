@@ -28,13 +28,6 @@
 
 namespace {
 
-std::string valueText(float value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 // A strip made for one control: the control holds its own reference from then on.
 template <class Build>
 CControl* withStrip(const StripMaker& strips, int32_t id, Build build)

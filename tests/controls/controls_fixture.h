@@ -23,6 +23,15 @@ private:
     EventLog& log;
 };
 
+// A left click with Control held.
+constexpr int32_t LC = kLButton | kControl;
+
+// The log line of a reported value, as ProductListener writes it.
+inline std::string report(int32_t tag, const char* value)
+{
+    return "value " + std::to_string(tag) + " " + value;
+}
+
 // Makes the bitmap of a resource id; the caller releases its reference after handing it over.
 using StripMaker = std::function<CBitmap*(int32_t id)>;
 

@@ -11,11 +11,10 @@
 #include "gui/image/cdraw_context.h"
 #include "model/param_tag.h"
 #include "reference_image.h"
+#include "special_floats.h"
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr CColor kInk{62, 89, 78, 255};
 constexpr CColor kPaper{142, 205, 177, 255};
 constexpr CColor kOutside{10, 20, 30, 255};

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t kTag = 7;
+constexpr int32_t kKnobTag = 7;
 const CPoint kPress(20, 20);
 
 // One pointer event of a drag: the position relative to the press, repeated in equal steps.
@@ -77,8 +77,8 @@ TEST_P(RotaryDragTest, TheValueFollowsTheDistanceFromThePressInOneBracket)
 {
     for (const bool widthKnob : {false, true}) {
         CBitmap* strip = loadStrip(131);
-        auto* knob = widthKnob ? new CAnimKnob3_5(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip)
-                               : new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip);
+        auto* knob = widthKnob ? new CAnimKnob3_5(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip)
+                               : new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip);
         strip->forget();
         add(knob);
         knob->setValue(GetParam().start);
@@ -86,7 +86,7 @@ TEST_P(RotaryDragTest, TheValueFollowsTheDistanceFromThePressInOneBracket)
         log.clear();
         runDrag(window(), *knob, GetParam(), kPress, false);
         EXPECT_FALSE(knob->isTracking());
-        expectOneBracket(log.lines, kTag);
+        expectOneBracket(log.lines, kKnobTag);
         frame->removeView(knob);
     }
 }
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ControlsTest, AStillPressReportsOnlyAValueNotYetDrawn)
 {
     CBitmap* strip = loadStrip(131);
-    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip));
+    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip));
     strip->forget();
     knob->setValue(0.5f);
     window().render();
@@ -158,7 +158,7 @@ TEST_P(RestoringClickTest, EachClickSetsItsValueAndEndsTheGestureAtOnce)
     CBitmap* strip = loadStrip(131);
     CAnimKnob3* knob = nullptr;
     if (c.widthKnob) {
-        auto* width = new CAnimKnob3_5(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip);
+        auto* width = new CAnimKnob3_5(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip);
         if (c.storeValues) {
             width->setCycleValue(0.125f, 0);
             width->setCycleValue(0.5f, 1);
@@ -167,7 +167,7 @@ TEST_P(RestoringClickTest, EachClickSetsItsValueAndEndsTheGestureAtOnce)
         }
         knob = width;
     } else {
-        knob = new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip);
+        knob = new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip);
     }
     strip->forget();
     add(knob);
@@ -194,7 +194,6 @@ TEST_P(RestoringClickTest, EachClickSetsItsValueAndEndsTheGestureAtOnce)
     }
 }
 
-constexpr int32_t LC = kLButton | kControl;
 constexpr int32_t LD = kLButton | kDoubleClick;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ControlsTest, RotaryKnobShowsTheNearestOfItsFrames)
 {
     OffsetRecordingStrip* strip = new OffsetRecordingStrip(131);
-    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip));
+    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip));
     strip->forget();
     struct Case {
         float value;
@@ -236,7 +235,7 @@ TEST_F(ControlsTest, RotaryKnobShowsTheNearestOfItsFrames)
 TEST_F(ControlsTest, RotaryKnobQuantizesToItsFramesOrTheFineGrid)
 {
     CBitmap* strip = loadStrip(131);
-    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip));
+    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip));
     strip->forget();
     struct Case {
         float value;
@@ -254,7 +253,7 @@ TEST_F(ControlsTest, RotaryKnobQuantizesToItsFramesOrTheFineGrid)
 TEST_F(ControlsTest, RotaryKnobWithoutAListenerIgnoresPressesButItsWheelStillMoves)
 {
     CBitmap* strip = loadStrip(131);
-    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), nullptr, kTag, 101, 34, strip));
+    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), nullptr, kKnobTag, 101, 34, strip));
     strip->forget();
     knob->setValue(0.5f);
     EXPECT_EQ(knob->onMouseDown(const_cast<CPoint&>(kPress), kLButton), kMouseEventNotHandled);
@@ -269,7 +268,7 @@ TEST_F(ControlsTest, RotaryKnobWithoutAListenerIgnoresPressesButItsWheelStillMov
 TEST_F(ControlsTest, RotaryKnobWheelCountsSmallDistancesAsTheyAre)
 {
     CBitmap* strip = loadStrip(131);
-    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kTag, 101, 34, strip));
+    auto* knob = add(new CAnimKnob3(CRect(0, 0, 35, 34), &listener, kKnobTag, 101, 34, strip));
     strip->forget();
     struct Case {
         float distance;

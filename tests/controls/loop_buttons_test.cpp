@@ -5,13 +5,12 @@
 #include "controls/loop_buttons.h"
 #include "controls_fixture.h"
 #include "model/param_tag.h"
+#include "special_floats.h"
 
 using ::testing::ElementsAre;
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr CCoord kFrameHeight = 27;
 const CRect kModeButtonRect(52, 487, 120, 514);
 
@@ -39,7 +38,7 @@ protected:
     OffsetRecordingStrip* strip = nullptr;
 };
 
-struct PressCase {
+struct LoopPressCase {
     const char* name;
     bool modeButton;
     int32_t startStep;
@@ -49,16 +48,16 @@ struct PressCase {
     const char* reported;
 };
 
-void PrintTo(const PressCase& c, std::ostream* out)
+void PrintTo(const LoopPressCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class LoopButtonPressTest : public LoopButtonTest, public ::testing::WithParamInterface<PressCase> {};
+class LoopButtonPressTest : public LoopButtonTest, public ::testing::WithParamInterface<LoopPressCase> {};
 
 TEST_P(LoopButtonPressTest, StepsWrapAndAreReportedInsideABracketBeforeTheIdleWork)
 {
-    const PressCase& c = GetParam();
+    const LoopPressCase& c = GetParam();
     CLoopButton* button = addButton(c.modeButton, &listener);
     button->updateValue(c.modeButton ? static_cast<float>(c.startStep) : c.startStep / 2.0f);
     const CMouseEventResult result = window().mouseDown(CPoint(80, 500), c.buttons);
@@ -76,20 +75,20 @@ TEST_P(LoopButtonPressTest, StepsWrapAndAreReportedInsideABracketBeforeTheIdleWo
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, LoopButtonPressTest,
-    ::testing::Values(PressCase{"ModeCtrlClickFromPolyrepeatGivesMultiFB", true, 0, kLButton | kControl, 2, "2.00"},
-                      PressCase{"ModeClickFromPolyrepeatGivesMultiTap", true, 0, kLButton, 1, "1.00"},
-                      PressCase{"ModeClickFromMultiFBWrapsToPolyrepeat", true, 2, kLButton, 0, "0.00"},
-                      PressCase{"ModeCtrlClickStepsBack", true, 2, kLButton | kControl, 1, "1.00"},
-                      PressCase{"CtrlWithShiftIsAPlainClick", true, 0, kLButton | kControl | kShift, 1, "1.00"},
-                      PressCase{"CtrlDoubleClickIsAPlainClick", true, 1, kLButton | kControl | kDoubleClick, 2, "2.00"},
-                      PressCase{"AltClickStepsForward", true, 1, kLButton | kAlt, 2, "2.00"},
-                      PressCase{"RightButtonIsNotTheButtons", true, 1, kRButton, 1, ""},
-                      PressCase{"CtrlWithoutTheLeftButtonIsNotTheButtons", true, 1, kRButton | kControl, 1, ""},
-                      PressCase{"ThreeStatesReportAHalf", false, 0, kLButton, 1, "0.50"},
-                      PressCase{"ThreeStatesReportTheTop", false, 1, kLButton, 2, "1.00"},
-                      PressCase{"ThreeStatesWrapToTheBottom", false, 2, kLButton, 0, "0.00"},
-                      PressCase{"ThreeStatesCtrlClickWrapsToTheTop", false, 0, kLButton | kControl, 2, "1.00"}),
-    [](const ::testing::TestParamInfo<PressCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(LoopPressCase{"ModeCtrlClickFromPolyrepeatGivesMultiFB", true, 0, kLButton | kControl, 2, "2.00"},
+                      LoopPressCase{"ModeClickFromPolyrepeatGivesMultiTap", true, 0, kLButton, 1, "1.00"},
+                      LoopPressCase{"ModeClickFromMultiFBWrapsToPolyrepeat", true, 2, kLButton, 0, "0.00"},
+                      LoopPressCase{"ModeCtrlClickStepsBack", true, 2, kLButton | kControl, 1, "1.00"},
+                      LoopPressCase{"CtrlWithShiftIsAPlainClick", true, 0, kLButton | kControl | kShift, 1, "1.00"},
+                      LoopPressCase{"CtrlDoubleClickIsAPlainClick", true, 1, kLButton | kControl | kDoubleClick, 2, "2.00"},
+                      LoopPressCase{"AltClickStepsForward", true, 1, kLButton | kAlt, 2, "2.00"},
+                      LoopPressCase{"RightButtonIsNotTheButtons", true, 1, kRButton, 1, ""},
+                      LoopPressCase{"CtrlWithoutTheLeftButtonIsNotTheButtons", true, 1, kRButton | kControl, 1, ""},
+                      LoopPressCase{"ThreeStatesReportAHalf", false, 0, kLButton, 1, "0.50"},
+                      LoopPressCase{"ThreeStatesReportTheTop", false, 1, kLButton, 2, "1.00"},
+                      LoopPressCase{"ThreeStatesWrapToTheBottom", false, 2, kLButton, 0, "0.00"},
+                      LoopPressCase{"ThreeStatesCtrlClickWrapsToTheTop", false, 0, kLButton | kControl, 2, "1.00"}),
+    [](const ::testing::TestParamInfo<LoopPressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoopButtonTest, UpdateValueDerivesTheStepWithoutAReportOrARedrawRequest)
 {

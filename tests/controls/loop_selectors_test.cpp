@@ -8,6 +8,7 @@
 #include "controls/loop_selector_with_list.h"
 #include "controls_fixture.h"
 #include "model/param_tag.h"
+#include "special_floats.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -15,8 +16,6 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // The envelope source: IN, TAP1 .. TAP8, OUT.
 const CRect kSourceRect(615, 134, 642, 145);
@@ -24,11 +23,6 @@ const CRect kSourceRect(615, 134, 642, 145);
 const CRect kFilterClosed(513, 196, 540, 226);
 const CRect kFilterRow(513, 196, 729, 226);
 constexpr CCoord kCell = 27;
-
-std::string report(int32_t tag, const char* value)
-{
-    return "value " + std::to_string(tag) + " " + value;
-}
 
 Lines bracketed(int32_t tag, const Lines& reports)
 {

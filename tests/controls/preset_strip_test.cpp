@@ -12,11 +12,6 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string report(int32_t tag, const char* value)
-{
-    return "value " + std::to_string(tag) + " " + value;
-}
-
 Lines begins(int32_t tag)
 {
     return {"begin " + std::to_string(tag), "frame begin " + std::to_string(tag)};

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -98,11 +97,6 @@ StereoBuffer play(EngineRig& rig)
     out.left.insert(out.left.end(), more.left.begin(), more.left.end());
     out.right.insert(out.right.end(), more.right.begin(), more.right.end());
     return out;
-}
-
-bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
 void PrintTo(const ChainCase& c, std::ostream* os)

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -116,11 +115,6 @@ StereoBuffer play(const BlockCase& c, int32_t blockSize, FrameLoopBuild build)
     append(out, rig.process(input, blockSize));
     append(out, rig.process(input, blockSize));
     return out;
-}
-
-bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
-{
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }
 
 void PrintTo(const BlockCase& c, std::ostream* os)

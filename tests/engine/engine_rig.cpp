@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 EngineRig::EngineRig(float rate, uint32_t mxcsrMask) : sampleRate(rate)
 {
@@ -119,4 +120,9 @@ size_t peakIndex(const std::vector<float>& channel)
             best = i;
     }
     return best;
+}
+
+bool sameBits(const std::vector<float>& a, const std::vector<float>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
 }

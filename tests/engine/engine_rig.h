@@ -112,3 +112,6 @@ StereoBuffer impulse(size_t frames, size_t at, float height = 1.0f);
 
 // Index of the largest magnitude in a channel.
 size_t peakIndex(const std::vector<float>& channel);
+
+// Whether two channels hold the same samples bit for bit.
+bool sameBits(const std::vector<float>& a, const std::vector<float>& b);

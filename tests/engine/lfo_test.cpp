@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPiF = std::numbers::pi_v<float>;
 
 struct Outputs {
     std::vector<float> first;
@@ -41,18 +41,18 @@ float waveAt(int32_t wave, float p)
 
 TEST(LfoWaves, HaveTheirShapes)
 {
-    EXPECT_NEAR(waveAt(kWaveSine, kPi / 2), 1.0f, 1e-4f);
-    EXPECT_NEAR(waveAt(kWaveSine, -kPi / 2), -1.0f, 1e-4f);
+    EXPECT_NEAR(waveAt(kWaveSine, kPiF / 2), 1.0f, 1e-4f);
+    EXPECT_NEAR(waveAt(kWaveSine, -kPiF / 2), -1.0f, 1e-4f);
     EXPECT_NEAR(waveAt(kWaveSine, 0.3f), std::sin(0.3f), 0.007f);  // 999 steps a cycle
     EXPECT_EQ(waveAt(kWaveSquare, 0.0f), -1.0f);
     EXPECT_EQ(waveAt(kWaveSquare, 1e-6f), 1.0f);
-    EXPECT_NEAR(waveAt(kWaveTriangle, -kPi), 0.0f, 1e-6f);
-    EXPECT_NEAR(waveAt(kWaveTriangle, -kPi / 2), -1.0f, 1e-6f);
-    EXPECT_NEAR(waveAt(kWaveTriangle, kPi / 4), 0.5f, 1e-6f);
-    EXPECT_NEAR(waveAt(kWaveTriangle, kPi / 2), 1.0f, 1e-6f);
-    EXPECT_NEAR(waveAt(kWaveTriangle, 3 * kPi / 4), 0.5f, 1e-6f);
-    EXPECT_NEAR(waveAt(kWaveSaw, -kPi / 2), -0.5f, 1e-6f);
-    EXPECT_NEAR(waveAt(kWaveSaw, kPi), 1.0f, 1e-6f);
+    EXPECT_NEAR(waveAt(kWaveTriangle, -kPiF), 0.0f, 1e-6f);
+    EXPECT_NEAR(waveAt(kWaveTriangle, -kPiF / 2), -1.0f, 1e-6f);
+    EXPECT_NEAR(waveAt(kWaveTriangle, kPiF / 4), 0.5f, 1e-6f);
+    EXPECT_NEAR(waveAt(kWaveTriangle, kPiF / 2), 1.0f, 1e-6f);
+    EXPECT_NEAR(waveAt(kWaveTriangle, 3 * kPiF / 4), 0.5f, 1e-6f);
+    EXPECT_NEAR(waveAt(kWaveSaw, -kPiF / 2), -0.5f, 1e-6f);
+    EXPECT_NEAR(waveAt(kWaveSaw, kPiF), 1.0f, 1e-6f);
 }
 
 TEST(Lfo, CyclesAtItsRate)
@@ -61,7 +61,7 @@ TEST(Lfo, CyclesAtItsRate)
     // precision, whose rounding near pi shortens the cycle by a few parts in ten thousand.
     Lfo lfo;
     lfo.reset(0.0f);
-    const Outputs out = run(lfo, kWaveSine, 2.0f * kPi / 44100.0f, 3 * 44100 + 10);
+    const Outputs out = run(lfo, kWaveSine, 2.0f * kPiF / 44100.0f, 3 * 44100 + 10);
     std::vector<size_t> rising;
     for (size_t i = 1; i < out.first.size(); ++i) {
         if (out.first[i - 1] < 0.0f && out.first[i] >= 0.0f)
@@ -97,8 +97,8 @@ TEST_P(LfoAngle, PutsTheOutputsHalfACycleApart)
     const int32_t wave = GetParam();
     const size_t period = 1000;
     Lfo lfo;
-    lfo.reset(kPi / 2);
-    const Outputs out = run(lfo, wave, 2.0f * kPi / static_cast<float>(period), 3 * period);
+    lfo.reset(kPiF / 2);
+    const Outputs out = run(lfo, wave, 2.0f * kPiF / static_cast<float>(period), 3 * period);
     const float tolerance = wave == kWaveSine ? 0.007f : 1e-3f;
     for (size_t i = period; i < 2 * period; ++i) {
         const size_t later = i + period / 2;
@@ -116,7 +116,7 @@ TEST(Lfo, RandomWaveHoldsAValueForACycle)
     const size_t period = 500;
     Lfo lfo;
     lfo.reset(0.0f);
-    const Outputs out = run(lfo, kWaveRandom, 2.0f * kPi / static_cast<float>(period), 20 * period);
+    const Outputs out = run(lfo, kWaveRandom, 2.0f * kPiF / static_cast<float>(period), 20 * period);
     size_t changes = 0;
     for (size_t i = 1; i < out.first.size(); ++i)
         changes += out.first[i] != out.first[i - 1];
@@ -164,13 +164,13 @@ TEST(Lfo, RunOverFramesIsStepByStep)
 TEST(Lfo, OutputPhasesStayWithinHalfATurn)
 {
     Lfo lfo;
-    for (float main : {-2.0f * kPi + 0.01f, -kPi, 0.0f, kPi}) {
-        for (float offset : {-kPi / 2, kPi / 2, limitPhaseOffset(40.0f), limitPhaseOffset(NAN)}) {
+    for (float main : {-2.0f * kPiF + 0.01f, -kPiF, 0.0f, kPiF}) {
+        for (float offset : {-kPiF / 2, kPiF / 2, limitPhaseOffset(40.0f), limitPhaseOffset(NAN)}) {
             lfo.setMainPhase(main, offset);
-            EXPECT_GE(lfo.phase1(), -kPi);
-            EXPECT_LE(lfo.phase1(), kPi);
-            EXPECT_GE(lfo.phase2(), -kPi);
-            EXPECT_LE(lfo.phase2(), kPi);
+            EXPECT_GE(lfo.phase1(), -kPiF);
+            EXPECT_LE(lfo.phase1(), kPiF);
+            EXPECT_GE(lfo.phase2(), -kPiF);
+            EXPECT_LE(lfo.phase2(), kPiF);
         }
     }
 }
@@ -199,10 +199,10 @@ TEST_P(SongPosition, SetsTheMainPhase)
 // At 120 BPM a 2 Hz LFO makes one cycle per quarter note.
 INSTANTIATE_TEST_SUITE_P(Table, SongPosition,
                          ::testing::Values(SongCase{0.0, 1, 2.0f, 120.0f, 0.0f}, SongCase{8.0, 2, 0.5f, 120.0f, 0.0f},
-                                           SongCase{4.25, 1, 2.0f, 120.0f, kPi / 2},
-                                           SongCase{4.75, 1, 2.0f, 120.0f, -kPi / 2},
-                                           SongCase{-0.25, 1, 2.0f, 120.0f, -kPi / 2},
-                                           SongCase{-0.75, 1, 2.0f, 120.0f, -3 * kPi / 2}));
+                                           SongCase{4.25, 1, 2.0f, 120.0f, kPiF / 2},
+                                           SongCase{4.75, 1, 2.0f, 120.0f, -kPiF / 2},
+                                           SongCase{-0.25, 1, 2.0f, 120.0f, -kPiF / 2},
+                                           SongCase{-0.75, 1, 2.0f, 120.0f, -3 * kPiF / 2}));
 
 TEST(SongPosition, IsNotFiniteWithoutATempo)
 {

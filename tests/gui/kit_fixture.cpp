@@ -4,16 +4,12 @@
 
 #include "gui/core/platform_factory.h"
 
-namespace {
-
 std::string valueText(float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
 }
-
-}  // namespace
 
 void RecordingListener::valueChanged(CControl* control)
 {

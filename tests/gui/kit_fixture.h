@@ -14,6 +14,9 @@
 #include "gui/platform/headless/headless_platform_factory.h"
 
 // Everything the kit tells the editor and the listener, in order ("begin 5", "value 5 1.00").
+// A reported value as the logs write it: two decimals.
+std::string valueText(float value);
+
 struct EventLog {
     std::vector<std::string> lines;
     void add(const std::string& line) { lines.push_back(line); }

@@ -7,10 +7,10 @@
 #include "engine_value_ranges.h"
 #include "model_fixture.h"
 #include "model/param_tag.h"
+#include "special_floats.h"
 
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Parameters whose engine value is the value as passed.
 bool keptAsPassed(int32_t tag)

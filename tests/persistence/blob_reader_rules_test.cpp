@@ -9,12 +9,12 @@
 #include "blob_bytes.h"
 #include "preset_effect_fixture.h"
 #include "model/param_tag.h"
+#include "special_floats.h"
 
 namespace {
 
 using namespace persistence;
 
-constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
 constexpr float kMinusInf = -std::numeric_limits<float>::infinity();
 
 class BlobReaderRules : public ::testing::Test, protected PresetEffectFixture {
@@ -84,8 +84,8 @@ TEST_F(BlobReaderRules, BankValuesAreRepairedWithTheirLinesThenDroppedWhenThePar
 {
     readBank(BlobBuilder(kBlobBank)
                  .name(2, "Two")
-                 .value(2, 300, kNan)
-                 .value(2, 20, kNan)
+                 .value(2, 300, kNaN)
+                 .value(2, 20, kNaN)
                  .value(2, 21, kMinusInf)
                  .value(2, 22, -0.0f)
                  .value(2, kModeFB, 7.0f)
@@ -106,7 +106,7 @@ TEST_F(BlobReaderRules, PresetValuesOfUnknownParametersAreDroppedWithoutALine)
 {
     effect->selectPreset(6);
     store()[6].setRecordName("Six");
-    readPreset(BlobBuilder(kBlobPreset).value(0, 300, kNan).value(0, 20, -2.0f));
+    readPreset(BlobBuilder(kBlobPreset).value(0, 300, kNaN).value(0, 20, -2.0f));
     // No name record: the template's name, and then the current preset's line mentions it.
     EXPECT_EQ(nameOf(store()[6]), nameOf(templateRecord));
     EXPECT_EQ(store()[6].values[20], 0.0f);
@@ -126,7 +126,7 @@ TEST_F(BlobReaderRules, PresetRecordsLoadIntoTheCurrentPresetWhateverIndexTheyCa
 
 TEST_F(BlobReaderRules, NamesWithCharactersThatLookLikeFormatsArePrintedAsTheyStand)
 {
-    readBank(BlobBuilder(kBlobBank).name(1, "%s%n%d%%").value(1, 0, kNan));
+    readBank(BlobBuilder(kBlobBank).name(1, "%s%n%d%%").value(1, 0, kNaN));
     EXPECT_EQ(trace.text(), "Invalid parameter 0 value NaN on load of bank, preset 1 %s%n%d%%\n");
 }
 

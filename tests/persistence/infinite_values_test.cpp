@@ -17,13 +17,13 @@
 #include "persistence/registry_values.h"
 #include "platform/registry_value.h"
 #include "preset_effect_fixture.h"
+#include "special_floats.h"
 #include "temp_folder.h"
 
 namespace {
 
 using namespace persistence;
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kLarge = 1e30f;
 // Every reader gets +inf for this parameter and 1e30 for the next one.
 constexpr int kInfinite = 5;

@@ -14,14 +14,13 @@
 #include "persistence/byte_order.h"
 #include "preset_effect_fixture.h"
 #include "product_fixture.h"
+#include "special_floats.h"
 
 namespace {
 
 using persistence::loadFloat;
 using persistence::loadInt32;
 
-constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Answers the tags it was given, 0 for every other.
 class ScriptedParameterEffect : public TestPresetEffect {
@@ -68,7 +67,7 @@ TEST_F(MidiBlobWriter, KeepsValuesInsideZeroToOneAndWritesOneInPlaceOfTheOthersW
         int32_t parameter;
         float given;
         float written;
-    } values[] = {{0, 0.25f, 0.25f}, {1, kNan, 1.0f},     {2, -0.5f, 1.0f}, {3, 1.5f, 1.0f},
+    } values[] = {{0, 0.25f, 0.25f}, {1, kNaN, 1.0f},     {2, -0.5f, 1.0f}, {3, 1.5f, 1.0f},
                   {4, kInf, 1.0f},   {5, 1.0f, 1.0f},     {6, -0.0f, -0.0f}, {7, -kInf, 1.0f},
                   {8, 1e30f, 1.0f},  {215, 0.75f, 0.75f}};
     std::vector<float> written(216, 0.0f);
@@ -100,7 +99,7 @@ TEST_F(MidiBlobWriter, TheChannelIsOneInPlaceOfNanOrNegativeAndAtMostOne)
     const struct {
         float given;
         float written;
-    } channels[] = {{kNan, 1.0f}, {-0.25f, 1.0f}, {-kInf, 1.0f}, {0.0f, 0.0f},
+    } channels[] = {{kNaN, 1.0f}, {-0.25f, 1.0f}, {-kInf, 1.0f}, {0.0f, 0.0f},
                     {0.4f, 0.4f}, {1.0f, 1.0f},   {3.0f, 1.0f},  {kInf, 1.0f}};
     for (const auto& channel : channels) {
         SCOPED_TRACE(channel.given);

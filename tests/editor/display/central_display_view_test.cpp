@@ -18,10 +18,10 @@
 #include "editor_window_fixture.h"
 #include "gui/core/cbutton_state.h"
 #include "model/param_tag.h"
+#include "special_floats.h"
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 ::testing::AssertionResult allShown(const std::vector<CView*>& list, const CFrame* frame, bool expected)
 {

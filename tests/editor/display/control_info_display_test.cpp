@@ -18,11 +18,10 @@
 #include "fake_clock.h"
 #include "model/param_tag.h"
 #include "platform/services.h"
+#include "special_floats.h"
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr size_t kSmallCells = 35;
 
 std::string number(float value)

@@ -14,11 +14,10 @@
 #include "editor/frame/product_controls.h"
 #include "gui/image/cbitmap.h"
 #include "model/param_tag.h"
+#include "special_floats.h"
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int B = 10;  // blank
 constexpr int T = 30;
 // A glyph no readout uses, to see a display left alone.
