@@ -44,9 +44,8 @@ lane() {
   fi
 }
 
-# Test programs run side by side on Linux (each has its own settings folder). Under wine each
-# starts in a fresh wine run of its own (tests/run-wine.sh), one at a time: their windows need
-# Xvfb displays, which tests/gui/platform/with-xvfb.sh picks without a lock.
+# Test programs run side by side, on Linux each with a settings folder of its own, under wine each
+# in a fresh wine run of its own (tests/run-wine.sh) with an X display of its own.
 jobs=$(nproc)
 
 # The whole-bank render runs in the native lane; the slower lanes run everything else.
@@ -68,7 +67,7 @@ tsan_lane() {
 }
 
 lane tsan tsan_lane
-lane windows-x64-wine bash -c 'ctest --preset mingw-x64 -LE render && tests/check-wine-host.sh dist'
+lane windows-x64-wine bash -c "ctest --preset mingw-x64 -LE render -j $jobs && tests/check-wine-host.sh dist"
 lane i686-qemu build_and_test i686-linux
 lane fuzz fuzz/run-fuzzers.sh 20
 
