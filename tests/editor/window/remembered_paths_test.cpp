@@ -24,6 +24,9 @@ RegistryValue text(const std::string& value)
 
 class RememberedPaths : public ::testing::Test, protected EditorWindowFixture {
 protected:
+    // The effect ends while the profile it started with is still the store, as in a host.
+    ~RememberedPaths() override { destroy(); }
+
     void plant(const char* name, const std::string& value)
     {
         profile.plant(kProductRegistryKey, name, platform::kRegistryString,
