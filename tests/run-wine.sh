@@ -3,6 +3,7 @@
 # fresh one of its own (tests/with-fresh-wine.sh), so every run starts from the same registry.
 # Wine's processes keep their home, settings, caches and temporary files inside the run.
 set -eu
+[ $# -gt 0 ] || { echo "usage: $0 PROGRAM.exe [ARGS...]" >&2; exit 2; }
 if [ -z "${ZEQ_WINE_RUN:-}" ]; then
   exec "$(dirname "$0")/with-fresh-wine.sh" "$BASH" "$0" "$@"
 fi
