@@ -164,6 +164,7 @@ void Reverb::beginBlock()
         blockGains = reverbOutputGains(blockAlgorithm);
         blockCoefficients = coefficientSets.current().load();
         blockMask = buffers.mask();
+        blockInjectDistance = layout.plateInjectDistance;
         reverbWriteIndex &= blockMask;
     }
 }

@@ -66,7 +66,7 @@ public:
     ReverbRun startRun() const
     {
         return {state, blockCoefficients, blockGains, buffers.data(), layout.delays.data(),
-                blockMask,   reverbWriteIndex,  layout.plateInjectDistance};
+                blockMask,   reverbWriteIndex,  blockInjectDistance};
     }
     void finishRun(const ReverbRun& run)
     {
@@ -129,6 +129,9 @@ private:
     ReverbState state;
     int32_t reverbWriteIndex = 0;
     int32_t blockMask = 0x7fff;
+    // Copied from the layout at the start of a ready block: a block passing through runs while a
+    // set-up may be rewriting the layout, so it must not read it.
+    int32_t blockInjectDistance = 0;
 };
 
 template <int32_t network>
