@@ -1,47 +1,31 @@
 #!/usr/bin/env bash
-# The set-up and build of build.sh with the test tools and every test program, then every test
-# lane. Exits non-zero when any lane fails.
+# The set-up and build of build.sh with the test tools, then every test lane, each building the test
+# programs it runs. Exits non-zero when any lane fails.
 set -uo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$0")" || exit 1
 # Compiler cache hits across clones in other folders (CI builds a fresh clone each time).
 # The test programs share a precompiled header, which the cache takes only with these sloppinesses.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 tools/setup/install-packages.sh build test || { echo "package set-up failed"; exit 1; }
-./build.sh || { echo "build failed"; exit 1; }
-# The test programs and benchmarks of the release build and the Windows x64 test programs the
-# wine lane runs; the sanitizer and i686 builds come with their lanes.
-for preset in release mingw-x64; do
-  echo "== build $preset: everything"
-  cmake --build --preset "$preset" || { echo "build failed"; exit 1; }
-done
-build_seconds=$SECONDS
 
-passed=0
-failed=0
-failures=()
-timings=()
 logs=build/lane-logs
 rm -rf "$logs"
 mkdir -p "$logs"
-# Each lane's output also goes to its own log, so the summary at the end can repeat what a
-# failing lane printed last (CI keeps only the end of the output).
+# Lanes run side by side, so each lane's output goes to its own log, and its result and time to a
+# file of its own; the summary at the end repeats what a failing lane printed last (CI keeps only
+# the end of the output).
 lane() {
   local name=$1
   shift
-  echo
-  echo "== lane $name"
   local start=$SECONDS
-  if "$@" 2>&1 | tee "$logs/$name.log"; then
-    passed=$((passed + 1))
-    timings+=("$name $((SECONDS - start)) s")
-    echo "== lane $name passed in $((SECONDS - start)) s"
+  echo "== lane $name started: $logs/$name.log"
+  if "$@" >"$logs/$name.log" 2>&1; then
+    echo "passed in $((SECONDS - start)) s" >"$logs/$name.result"
   else
-    failed=$((failed + 1))
-    failures+=("$name")
-    timings+=("$name FAILED $((SECONDS - start)) s")
-    echo "== lane $name FAILED after $((SECONDS - start)) s"
+    echo "FAILED after $((SECONDS - start)) s" >"$logs/$name.result"
   fi
+  echo "== lane $name $(cat "$logs/$name.result")"
 }
 
 # Test programs run side by side, on Linux each with a settings folder of its own, under wine each
@@ -52,10 +36,6 @@ jobs=$(nproc)
 build_and_test() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1" && ctest --preset "$1" -LE render -j "$jobs"
 }
-
-lane native ctest --preset release -j "$jobs"
-lane binaries tests/check-binaries.sh dist
-lane asan-ubsan build_and_test asan
 # ThreadSanitizer runs the concurrency-labelled programs; only they are built.
 tsan_lane() {
   cmake --preset tsan >/dev/null || return 1
@@ -66,19 +46,48 @@ tsan_lane() {
   cmake --build --preset tsan --target $programs && ctest --preset tsan -L concurrency
 }
 
-lane tsan tsan_lane
-lane windows-x64-wine bash -c "ctest --preset mingw-x64 -LE render -j $jobs && tests/check-wine-host.sh dist"
-lane i686-qemu build_and_test i686-linux
+# Two streams of work side by side, each about half of it. Alone, a build or a lane leaves cores
+# idle for long stretches (configuring, linking, its last long test program, the serial wine host
+# check, ThreadSanitizer's programs one at a time); the other stream fills them. Each stream ends
+# with test programs side by side, so the one that ends last still uses every core.
+{
+  lane asan-ubsan build_and_test asan
+  lane i686-qemu build_and_test i686-linux
+} &
+# The plug-ins and zeqhost (dist/), then the lanes that test them with the test programs of the
+# release and Windows x64 builds.
+if ./build.sh; then
+  echo "set-up and build: $SECONDS s"
+  build_seconds=$SECONDS
+  lane native bash -c "cmake --build --preset release && ctest --preset release -j $jobs"
+  lane binaries tests/check-binaries.sh dist
+  lane tsan tsan_lane
+  lane windows-x64-wine bash -c "cmake --build --preset mingw-x64 && ctest --preset mingw-x64 -LE render -j $jobs && tests/check-wine-host.sh dist"
+else
+  echo "build failed: the lanes that test dist/ do not run"
+  build_seconds="FAILED after $SECONDS"
+fi
+wait
+# The fuzzers last and alone: each target has a core of its own for its seconds.
 lane fuzz fuzz/run-fuzzers.sh 20
 
+names=(native binaries asan-ubsan tsan windows-x64-wine i686-qemu fuzz)
+failures=()
+for name in "${names[@]}"; do
+  grep -q '^passed' "$logs/$name.result" 2>/dev/null || failures+=("$name")
+done
 for name in "${failures[@]}"; do
+  [ -f "$logs/$name.log" ] || continue
   echo
   echo "== the end of lane $name ($logs/$name.log):"
   grep -v '^\[[0-9]*/[0-9]*\] ' "$logs/$name.log" | tail -n 60
 done
 echo
 echo "set-up and build: ${build_seconds} s"
-printf 'lane %s\n' "${timings[@]}"
+for name in "${names[@]}"; do
+  echo "lane $name $(cat "$logs/$name.result" 2>/dev/null || echo "did not run")"
+done
+echo "everything: $SECONDS s"
 [ ${#failures[@]} -eq 0 ] || echo "failed lanes: ${failures[*]}"
-echo "lanes: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+echo "lanes: $((${#names[@]} - ${#failures[@]})) passed, ${#failures[@]} failed"
+[ ${#failures[@]} -eq 0 ]
