@@ -24,7 +24,7 @@ const CRect kFilterClosed(513, 196, 540, 226);
 const CRect kFilterRow(513, 196, 729, 226);
 constexpr CCoord kCell = 27;
 
-Lines bracketed(int32_t tag, const Lines& reports)
+Lines inBracket(int32_t tag, const Lines& reports)
 {
     const std::string t = std::to_string(tag);
     Lines lines{"begin " + t, "frame begin " + t};
@@ -66,7 +66,7 @@ protected:
     OffsetRecordingStrip* strip = nullptr;
 };
 
-struct ClickCase {
+struct LoopClickCase {
     const char* name;
     int32_t start;
     CPoint release;
@@ -74,66 +74,66 @@ struct ClickCase {
     const char* reported;
 };
 
-void PrintTo(const ClickCase& c, std::ostream* out)
+void PrintTo(const LoopClickCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class SourceClickTest : public LoopSelectorTest, public ::testing::WithParamInterface<ClickCase> {};
+class SourceClickTest : public LoopSelectorTest, public ::testing::WithParamInterface<LoopClickCase> {};
 
 TEST_P(SourceClickTest, AReleaseLeftOfTheMiddleStepsBackAndRightOfItForwardWrapping)
 {
-    const ClickCase& c = GetParam();
+    const LoopClickCase& c = GetParam();
     CZeqNimbarLoopSelector* source = addSource(&listener);
     source->setValue(itemValue(c.start, 10));
     EXPECT_EQ(window().mouseDown(CPoint(628, 140), kLButton), kMouseEventHandled);
     EXPECT_EQ(window().mouseUp(c.release, 0), kMouseEventHandled);
     EXPECT_EQ(shownItem(), c.after);
     EXPECT_EQ(source->getValue(), itemValue(c.after, 10));
-    EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kSourceMod, {report(kSourceMod, c.reported)})));
+    EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kSourceMod, {report(kSourceMod, c.reported)})));
 }
 
 // The middle is int(615 + 27 / 2) = 628.
 INSTANTIATE_TEST_SUITE_P(Clicks, SourceClickTest,
-                         ::testing::Values(ClickCase{"LeftHalfAtInWrapsToOut", 0, CPoint(620, 140), 9, "1.00"},
-                                           ClickCase{"RightHalfAtInGivesTap1", 0, CPoint(635, 140), 1, "0.11"},
-                                           ClickCase{"RightHalfAtOutWrapsToIn", 9, CPoint(635, 140), 0, "0.00"},
-                                           ClickCase{"TheMiddleItselfStepsBack", 4, CPoint(628, 140), 3, "0.33"},
-                                           ClickCase{"JustRightOfTheMiddleStepsForward", 4, CPoint(628.5, 140), 5,
+                         ::testing::Values(LoopClickCase{"LeftHalfAtInWrapsToOut", 0, CPoint(620, 140), 9, "1.00"},
+                                           LoopClickCase{"RightHalfAtInGivesTap1", 0, CPoint(635, 140), 1, "0.11"},
+                                           LoopClickCase{"RightHalfAtOutWrapsToIn", 9, CPoint(635, 140), 0, "0.00"},
+                                           LoopClickCase{"TheMiddleItselfStepsBack", 4, CPoint(628, 140), 3, "0.33"},
+                                           LoopClickCase{"JustRightOfTheMiddleStepsForward", 4, CPoint(628.5, 140), 5,
                                                      "0.56"}),
-                         [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LoopClickCase>& info) { return std::string(info.param.name); });
 
-struct Move {
+struct LoopMove {
     CPoint to;
     int32_t buttons;
 };
 
-struct DragCase {
+struct LoopDragCase {
     const char* name;
     int32_t start;
     CPoint press;
-    std::vector<Move> moves;
+    std::vector<LoopMove> moves;
     int32_t after;
     Lines reports;
 };
 
-void PrintTo(const DragCase& c, std::ostream* out)
+void PrintTo(const LoopDragCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class SourceDragTest : public LoopSelectorTest, public ::testing::WithParamInterface<DragCase> {};
+class SourceDragTest : public LoopSelectorTest, public ::testing::WithParamInterface<LoopDragCase> {};
 
 TEST_P(SourceDragTest, EachMoveReportsAndStepsOnceItHasGoneFarEnough)
 {
-    const DragCase& c = GetParam();
+    const LoopDragCase& c = GetParam();
     addSource(&listener)->setValue(itemValue(c.start, 10));
     window().mouseDown(c.press, kLButton);
-    for (const Move& move : c.moves)
+    for (const LoopMove& move : c.moves)
         EXPECT_EQ(window().mouseMove(move.to, move.buttons), kMouseEventHandled);
     window().mouseUp(c.moves.back().to, 0);
     EXPECT_EQ(shownItem(), c.after);
-    EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kSourceMod, c.reports)));
+    EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kSourceMod, c.reports)));
 }
 
 const std::string kSource = std::to_string(kSourceMod);
@@ -141,33 +141,33 @@ const std::string kSource = std::to_string(kSourceMod);
 INSTANTIATE_TEST_SUITE_P(
     Drags, SourceDragTest,
     ::testing::Values(
-        DragCase{"LeftAtInStaysAndReportsInAgain", 0, CPoint(628, 140), {{CPoint(603, 140), kLButton}}, 0,
+        LoopDragCase{"LeftAtInStaysAndReportsInAgain", 0, CPoint(628, 140), {{CPoint(603, 140), kLButton}}, 0,
                  {report(kSourceMod, "0.00")}},
-        DragCase{"DownAtInStaysLikewise", 0, CPoint(628, 140), {{CPoint(628, 165), kLButton}}, 0,
+        LoopDragCase{"DownAtInStaysLikewise", 0, CPoint(628, 140), {{CPoint(628, 165), kLButton}}, 0,
                  {report(kSourceMod, "0.00")}},
-        DragCase{"OneLongMoveStepsOnce", 0, CPoint(628, 140), {{CPoint(678, 140), kLButton}}, 1,
+        LoopDragCase{"OneLongMoveStepsOnce", 0, CPoint(628, 140), {{CPoint(678, 140), kLButton}}, 1,
                  {report(kSourceMod, "0.11")}},
-        DragCase{"EachMovePastTheThresholdSteps",
+        LoopDragCase{"EachMovePastTheThresholdSteps",
                  0,
                  CPoint(628, 140),
                  {{CPoint(653, 140), kLButton}, {CPoint(678, 140), kLButton}, {CPoint(690, 140), kLButton}},
                  2,
                  {report(kSourceMod, "0.11"), report(kSourceMod, "0.22"), report(kSourceMod, "0.22")}},
-        DragCase{"TwentyFourPixelsIsNotYetAStep", 3, CPoint(628, 140), {{CPoint(652, 140), kLButton}}, 3,
+        LoopDragCase{"TwentyFourPixelsIsNotYetAStep", 3, CPoint(628, 140), {{CPoint(652, 140), kLButton}}, 3,
                  {report(kSourceMod, "0.33")}},
-        DragCase{"UpCountsForward", 3, CPoint(628, 140), {{CPoint(628, 115), kLButton}}, 4,
+        LoopDragCase{"UpCountsForward", 3, CPoint(628, 140), {{CPoint(628, 115), kLButton}}, 4,
                  {report(kSourceMod, "0.44")}},
-        DragCase{"RightAndDownCancelSoTheReleaseStillClicks", 3, CPoint(628, 140), {{CPoint(668, 180), kLButton}}, 4,
+        LoopDragCase{"RightAndDownCancelSoTheReleaseStillClicks", 3, CPoint(628, 140), {{CPoint(668, 180), kLButton}}, 4,
                  {report(kSourceMod, "0.33"), report(kSourceMod, "0.44")}},
-        DragCase{"TheLastItemHolds", 9, CPoint(628, 140), {{CPoint(678, 140), kLButton}}, 9,
+        LoopDragCase{"TheLastItemHolds", 9, CPoint(628, 140), {{CPoint(678, 140), kLButton}}, 9,
                  {report(kSourceMod, "1.00")}},
-        DragCase{"TwoPixelsStillClick", 0, CPoint(635, 140), {{CPoint(637, 140), kLButton}}, 1,
+        LoopDragCase{"TwoPixelsStillClick", 0, CPoint(635, 140), {{CPoint(637, 140), kLButton}}, 1,
                  {report(kSourceMod, "0.00"), report(kSourceMod, "0.11")}},
-        DragCase{"FourPixelsAreNoClick", 0, CPoint(635, 140), {{CPoint(639, 140), kLButton}}, 0,
+        LoopDragCase{"FourPixelsAreNoClick", 0, CPoint(635, 140), {{CPoint(639, 140), kLButton}}, 0,
                  {report(kSourceMod, "0.00")}},
-        DragCase{"MovesWithoutTheLeftButtonDoNothing", 0, CPoint(635, 140), {{CPoint(685, 140), 0}}, 1,
+        LoopDragCase{"MovesWithoutTheLeftButtonDoNothing", 0, CPoint(635, 140), {{CPoint(685, 140), 0}}, 1,
                  {report(kSourceMod, "0.11")}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoopDragCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LoopSelectorTest, OnlyTheLeftButtonPresses)
 {
@@ -265,7 +265,7 @@ TEST_F(FilterListTest, APlainClickOpensTheRowOnTopWithTheCurrentItemInPlace)
     EXPECT_TRUE(list->isListOpen());
     EXPECT_EQ(list->getViewSize(), CRect(432, 196, 648, 226));
     EXPECT_EQ(list->getValue(), itemValue(3, 8));
-    EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kTypeFilter0, {})));
+    EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kTypeFilter0, {})));
     EXPECT_EQ(frame->getView(frame->getNbViews() - 1), list) << "drawn last";
     EXPECT_EQ(list->getNbReference(), 1) << "neither released nor held twice";
     EXPECT_EQ(frame->getViewAt(CPoint(450, 210)), list) << "gets the mouse first";
@@ -280,7 +280,7 @@ TEST_F(FilterListTest, APressInTheRowTakesTheItemUnderThePointerAndCloses)
     EXPECT_EQ(list->getViewSize(), kFilterClosed);
     EXPECT_EQ(list->getValue(), 2.0f / 7.0f);
     EXPECT_EQ(shownItem(true), 2);
-    EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kTypeFilter0, {report(kTypeFilter0, "0.29")})));
+    EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kTypeFilter0, {report(kTypeFilter0, "0.29")})));
 }
 
 TEST_F(FilterListTest, ThePointerPicksTheCellItIsInAndASharedEdgeTheLowerOne)
@@ -304,7 +304,7 @@ TEST_F(FilterListTest, TheCurrentItemIsReportedAgain)
     CZeqNimbarLoopSelectorWithList* list = openAtPeak();
     window().mouseDown(CPoint(520, 210), kLButton);
     EXPECT_EQ(list->getValue(), itemValue(3, 8));
-    EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kTypeFilter0, {report(kTypeFilter0, "0.43")})));
+    EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kTypeFilter0, {report(kTypeFilter0, "0.43")})));
 }
 
 TEST_F(FilterListTest, ADoubleClickOpensWithTheFirstPressAndTakesWithTheSecond)
@@ -318,8 +318,8 @@ TEST_F(FilterListTest, ADoubleClickOpensWithTheFirstPressAndTakesWithTheSecond)
     window().mouseUp(CPoint(520, 210), 0);
     EXPECT_FALSE(list->isListOpen());
     EXPECT_THAT(log.lines, ElementsAreArray([&] {
-                    Lines both = bracketed(kTypeFilter0, {});
-                    const Lines second = bracketed(kTypeFilter0, {report(kTypeFilter0, "0.43")});
+                    Lines both = inBracket(kTypeFilter0, {});
+                    const Lines second = inBracket(kTypeFilter0, {report(kTypeFilter0, "0.43")});
                     both.insert(both.end(), second.begin(), second.end());
                     return both;
                 }()));
@@ -360,7 +360,7 @@ TEST_P(ClosedListPressTest, EveryButtonOpensTheRowButCtrlAloneAndADoubleClickDra
     if (c.result == kMouseEventNotHandled)
         EXPECT_TRUE(log.lines.empty()) << "no bracket left open";
     else if (c.opens)
-        EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kTypeFilter0, {})));
+        EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kTypeFilter0, {})));
     else
         EXPECT_THAT(log.lines, ElementsAre("begin " + tag, "frame begin " + tag)) << "open until the release";
 }
@@ -389,14 +389,14 @@ TEST_F(FilterListTest, ACtrlDragStepsEverySixteenPixelsAndACtrlClickByTheHalf)
     window().mouseMove(CPoint(538, 210), kLButton | kControl);
     window().mouseUp(CPoint(538, 210), 0);
     EXPECT_EQ(shownItem(true), 4);
-    EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kTypeFilter0, {report(kTypeFilter0, "0.57"),
+    EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kTypeFilter0, {report(kTypeFilter0, "0.57"),
                                                                      report(kTypeFilter0, "0.57")})));
     log.clear();
     // The middle of the closed list is int(513 + 13.5) = 526.
     window().mouseDown(CPoint(526, 210), kLButton | kControl);
     window().mouseUp(CPoint(526, 210), 0);
     EXPECT_EQ(shownItem(true), 3);
-    EXPECT_THAT(log.lines, ElementsAreArray(bracketed(kTypeFilter0, {report(kTypeFilter0, "0.43")})));
+    EXPECT_THAT(log.lines, ElementsAreArray(inBracket(kTypeFilter0, {report(kTypeFilter0, "0.43")})));
     EXPECT_FALSE(list->isListOpen());
 }
 

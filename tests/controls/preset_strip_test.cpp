@@ -327,18 +327,18 @@ TEST_F(PresetStripTest, RockerTakesOnlyTheLeftButton)
     EXPECT_TRUE(log.lines.empty());
 }
 
-struct WheelCase {
+struct StripWheelCase {
     const char* name;
     float distance;
     CMouseWheelAxis axis;
     const char* reported;
 };
 
-class RockerWheelTest : public PresetStripTest, public ::testing::WithParamInterface<WheelCase> {};
+class RockerWheelTest : public PresetStripTest, public ::testing::WithParamInterface<StripWheelCase> {};
 
 TEST_P(RockerWheelTest, ContinuousTurningTakesOneNotchPerFiftyMillisecondsEachEndedByZero)
 {
-    const WheelCase& c = GetParam();
+    const StripWheelCase& c = GetParam();
     addRocker();
     listener.whenValueChanged = [&](CControl&) { log.add("at " + std::to_string(clock().now())); };
     // A notch every 10 ms from 0 to 120 ms.
@@ -358,11 +358,11 @@ TEST_P(RockerWheelTest, ContinuousTurningTakesOneNotchPerFiftyMillisecondsEachEn
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, RockerWheelTest,
-                         ::testing::Values(WheelCase{"Up", 1.0f, kMouseWheelAxisY, "1.00"},
-                                           WheelCase{"Down", -2.0f, kMouseWheelAxisY, "-1.00"},
-                                           WheelCase{"ZeroCountsAsUp", 0.0f, kMouseWheelAxisY, "1.00"},
-                                           WheelCase{"HorizontalIsTurnedRound", 1.0f, kMouseWheelAxisX, "-1.00"}),
-                         [](const ::testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(StripWheelCase{"Up", 1.0f, kMouseWheelAxisY, "1.00"},
+                                           StripWheelCase{"Down", -2.0f, kMouseWheelAxisY, "-1.00"},
+                                           StripWheelCase{"ZeroCountsAsUp", 0.0f, kMouseWheelAxisY, "1.00"},
+                                           StripWheelCase{"HorizontalIsTurnedRound", 1.0f, kMouseWheelAxisX, "-1.00"}),
+                         [](const ::testing::TestParamInfo<StripWheelCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PresetStripTest, WheelDuringAPressGestureIsSwallowedAndDoesNotPushItsEnd)
 {

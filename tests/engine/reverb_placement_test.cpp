@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kDelay = 2000;
+constexpr int32_t kTapDelay = 2000;
 
 float peakOf(const std::vector<float>& channel, size_t from, size_t to)
 {
@@ -18,13 +18,13 @@ float peakOf(const std::vector<float>& channel, size_t from, size_t to)
     return peak;
 }
 
-// One tap at kDelay, the reverb on at full amount with the given type and variation; in TAP mode
+// One tap at kTapDelay, the reverb on at full amount with the given type and variation; in TAP mode
 // the tap sends everything to it.
 void reverbOn(EngineRig& rig, bool outMode, float type = 1.0f, float variation = 1.0f)
 {
     EngineParams& p = *rig.params;
     setQuietMix(p);
-    playTap(p, 0, kDelay);
+    playTap(p, 0, kTapDelay);
     p.reverb.reverbActive.store(1.0f);
     p.reverb.reverbOutMode.store(outMode ? 1.0f : 0.0f);
     p.reverb.reverbType.store(type);
@@ -44,8 +44,8 @@ TEST(ReverbStage, TapModeHearsOnlyTheSends)
     EngineRig rig;
     reverbOn(rig, false);
     const StereoBuffer out = rig.process(impulse(20000, 0));
-    EXPECT_LT(peakOf(out.left, 0, kDelay), 1e-6f);  // the input itself never reaches it
-    EXPECT_GT(peakOf(out.left, kDelay, 20000), 1e-3f);
+    EXPECT_LT(peakOf(out.left, 0, kTapDelay), 1e-6f);  // the input itself never reaches it
+    EXPECT_GT(peakOf(out.left, kTapDelay, 20000), 1e-3f);
     EXPECT_GT(peakOf(out.left, 15000, 20000), 1e-5f);  // a tail, not an echo
 }
 
@@ -56,7 +56,7 @@ TEST(ReverbStage, OutModeHearsTheWholeMix)
     rig.params->master.masterTargets.store(2, 1.0f);  // dry in the mix
     rig.settle(1.0);
     const StereoBuffer out = rig.process(impulse(20000, 0));
-    EXPECT_GT(peakOf(out.left, 1, kDelay), 1e-3f);  // the dry impulse's tail before the tap's echo
+    EXPECT_GT(peakOf(out.left, 1, kTapDelay), 1e-3f);  // the dry impulse's tail before the tap's echo
     EXPECT_GT(peakOf(out.left, 15000, 20000), 1e-5f);
 }
 
@@ -67,8 +67,8 @@ TEST(ReverbStage, ZeroAmountLeavesTheTapsAsTheyWere)
     rig.params->master.masterTargets.store(3, 0.0f);
     rig.settle(2.0);
     const StereoBuffer out = rig.process(impulse(4000, 0));
-    EXPECT_NEAR(out.left[kDelay], 1.0f, 1e-3f);
-    EXPECT_LT(peakOf(out.left, kDelay + 1, 4000), 1e-3f);
+    EXPECT_NEAR(out.left[kTapDelay], 1.0f, 1e-3f);
+    EXPECT_LT(peakOf(out.left, kTapDelay + 1, 4000), 1e-3f);
 }
 
 // Set-ups between blocks, as a MIDI change on the audio thread makes them, and damping changes:
@@ -144,7 +144,7 @@ TEST_P(ReverbClearing, LeavesNoTailAfterThePassThroughBlock)
     p.tapChain.tapOnGains.store(0, 0.0f);
 
     GetParam().stop(p, *rig.engine);
-    rig.process(StereoBuffer(kDelay + 10), 256);  // passes through, the lines fall silent
+    rig.process(StereoBuffer(kTapDelay + 10), 256);  // passes through, the lines fall silent
     p.master.power.store(1.0f);
     const StereoBuffer out = rig.process(StereoBuffer(4096));
     EXPECT_LT(peakOf(out.left, 0, out.frames()), 1e-6f);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kTap = 0.0f, kTempo = 1.0f;
-constexpr float kTimeTiming = 0.0f, kNoteTiming = 0.5f, kSyncTiming = 1.0f;
+constexpr float kTimeMode = 0.0f, kNoteMode = 0.5f, kSyncMode = 1.0f;
 
 class RecordingEffects : public TapTempoPad::Effects {
 public:
@@ -33,7 +33,7 @@ public:
 
 class TapPad : public ::testing::Test {
 protected:
-    void mode(float padMode, float timing = kTimeTiming)
+    void mode(float padMode, float timing = kTimeMode)
     {
         effects.values[kTapTempoPad] = padMode;
         effects.values[kTimeTempoSync] = timing;
@@ -59,13 +59,13 @@ TEST_F(TapPad, TempoTapsSetTheirAverageTempo)
         bool lit;
     };
     const Case cases[] = {
-        {"120 BPM in TIME", kTimeTiming, {1000, 1500, 2000},
+        {"120 BPM in TIME", kTimeMode, {1000, 1500, 2000},
          {{kCurrentTempo, 0.28125f}, {kCurrentTempo, 0.28125f}}, true},
-        {"120 BPM in NOTE", kNoteTiming, {1000, 1500}, {{kCurrentTempo, 0.28125f}}, true},
-        {"400 BPM is out of range, the series goes on", kTimeTiming, {1000, 1150, 1300}, {}, true},
-        {"the host's tempo rules in SYNC", kSyncTiming, {1000, 1500, 2000}, {}, false},
-        {"two taps in one tick", kTimeTiming, {1000, 1000}, {}, true},
-        {"across the tick counter's wrap", kTimeTiming, {0xFFFFFF00u, 0xFFFFFF00u + 500}, {{kCurrentTempo, 0.28125f}}, true},
+        {"120 BPM in NOTE", kNoteMode, {1000, 1500}, {{kCurrentTempo, 0.28125f}}, true},
+        {"400 BPM is out of range, the series goes on", kTimeMode, {1000, 1150, 1300}, {}, true},
+        {"the host's tempo rules in SYNC", kSyncMode, {1000, 1500, 2000}, {}, false},
+        {"two taps in one tick", kTimeMode, {1000, 1000}, {}, true},
+        {"across the tick counter's wrap", kTimeMode, {0xFFFFFF00u, 0xFFFFFF00u + 500}, {{kCurrentTempo, 0.28125f}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

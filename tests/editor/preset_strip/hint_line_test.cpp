@@ -15,7 +15,7 @@ constexpr CColor kLink{130, 180, 255, 180};
 const std::string kAddress = "www.zeq-works.example";
 const CPoint kOverKnob(110, 110);
 // Under the feedback row, above the preset strip: no control lies there.
-const CPoint kEmpty(400, 530);
+const CPoint kNoControl(400, 530);
 
 class HintLine : public PresetStripWindow {
 protected:
@@ -60,17 +60,17 @@ TEST_F(HintLine, AHoveredControlShowsItsHintInPlainColours)
 TEST_F(HintLine, LeavingAHintBlanksTheLineThenShowsTheAddressAfter1500Ms)
 {
     idleAt(kOverKnob);
-    idleAt(kEmpty);
+    idleAt(kNoControl);
     EXPECT_EQ(shown(), "");
     clock.advance(1500);
-    idleAt(kEmpty);
+    idleAt(kNoControl);
     EXPECT_EQ(shown(), "") << "still within the 1500 ms";
     clock.advance(1);
-    idleAt(kEmpty);
+    idleAt(kNoControl);
     EXPECT_EQ(shown(), kAddress);
     EXPECT_EQ(line().getFontColor(), kPlain);
     clock.advance(1);
-    idleAt(kEmpty);
+    idleAt(kNoControl);
     EXPECT_EQ(shown(), kAddress) << "the address stays once shown";
 }
 
@@ -99,7 +99,7 @@ TEST_F(HintLine, TheLinkShowsInsideItsBandWhateverTheHintsSwitch)
         // Left and top edges belong to the band, right and bottom edges do not.
         for (const LinkCase c : {LinkCase{CPoint(363, 549), true}, LinkCase{CPoint(492, 566), true},
                                  LinkCase{CPoint(493, 555), false}, LinkCase{CPoint(400, 567), false}}) {
-            idleAt(kEmpty);
+            idleAt(kNoControl);
             clock.advance(2000);
             idleAt(c.where);
             SCOPED_TRACE(std::to_string(c.where.x) + "," + std::to_string(c.where.y) + (hintsOn ? " on" : " off"));
@@ -116,11 +116,11 @@ TEST_F(HintLine, AHeldButtonKeepsTheHintOfTheControlBeingDragged)
 {
     idleAt(kOverKnob);
     idleAt(kOverKnob, kLButton);
-    idleAt(kEmpty, kLButton);
+    idleAt(kNoControl, kLButton);
     clock.advance(5000);
-    idleAt(kEmpty, kLButton);
+    idleAt(kNoControl, kLButton);
     EXPECT_EQ(shown(), hintOf(24));
-    idleAt(kEmpty);
+    idleAt(kNoControl);
     EXPECT_EQ(shown(), "");
 }
 
@@ -130,7 +130,7 @@ TEST_F(HintLine, ReopeningStartsWithoutAHoveredTag)
     closeWindow();
     ASSERT_TRUE(openWindow());
     clock.advance(5000);
-    idleAt(kEmpty, kLButton);
+    idleAt(kNoControl, kLButton);
     EXPECT_EQ(shown(), kAddress);
 }
 

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,23 +12,12 @@
 #include "persistence/file_functions.h"
 #include "preset_effect_fixture.h"
 #include "model/param_tag.h"
+#include "file_bytes.h"
 #include "temp_folder.h"
 
 namespace {
 
 using namespace persistence;
-
-std::vector<uint8_t> fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 class PresetFiles : public ::testing::Test, protected PresetEffectFixture {
 protected:

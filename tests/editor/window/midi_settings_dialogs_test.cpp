@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "editor_window_fixture.h"
+#include "file_bytes.h"
 #include "model/param_tag.h"
 #include "recording_message_sink.h"
 #include "temp_folder.h"
@@ -16,18 +15,6 @@
 namespace {
 
 constexpr const char* kFolderValue = "CurrDirMIDISet";
-
-std::vector<uint8_t> fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::vector<uint8_t> settingsFile(uint8_t kind, size_t entries, uint8_t entry)
 {
