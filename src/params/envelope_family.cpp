@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr EngineField<EnvelopeParams> kFields[] = {
+constexpr EngineField<EnvelopeParams> kEnvelopeFields[] = {
     valueField(kSourceMod, &EnvelopeParams::envelopeSourceValue),
     valueField(kSpeedMod, &EnvelopeParams::envelopeSpeed),
 };
@@ -22,12 +22,12 @@ EnvelopeFamily::EnvelopeFamily(EnvelopeParams& envelopeParams, const EngineFrame
 
 bool EnvelopeFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag);
+    return holdsTag(kEnvelopeFields, tag);
 }
 
 float EnvelopeFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(envelope, kFields, tag);
+    return engineValueOf(envelope, kEnvelopeFields, tag);
 }
 
 Conversion EnvelopeFamily::apply(int32_t tag, float v)

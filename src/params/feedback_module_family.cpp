@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr EngineField<FeedbackModuleParams> kFields[] = {
+constexpr EngineField<FeedbackModuleParams> kFeedbackModuleFields[] = {
     valueField(kGainFB, &FeedbackModuleParams::feedbackGainValue),
     valueField(kPanRFB, &FeedbackModuleParams::feedbackPanRValue),
     valueField(kPanLFB, &FeedbackModuleParams::feedbackPanLValue),
@@ -34,12 +34,12 @@ FeedbackModuleFamily::FeedbackModuleFamily(FeedbackModuleParams& moduleParams, E
 
 bool FeedbackModuleFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag);
+    return holdsTag(kFeedbackModuleFields, tag);
 }
 
 float FeedbackModuleFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(module, kFields, tag);
+    return engineValueOf(module, kFeedbackModuleFields, tag);
 }
 
 void FeedbackModuleFamily::applyFilterQ()

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr EngineField<LfoParams> kFields[] = {
+constexpr EngineField<LfoParams> kLfoFields[] = {
     valueField(kSyncMod, &LfoParams::lfoNoteSync),
     valueField(kNumMod, &LfoParams::lfoNumeratorValue),
     valueField(kDenomMod, &LfoParams::lfoDenominatorValue),
@@ -39,12 +39,12 @@ LfoFamily::LfoFamily(LfoParams& lfoParams, const TimingParams& timingParams, con
 
 bool LfoFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag) || tag == kSyncModGhost || tag == kNumModGhost || tag == kDenomModGhost;
+    return holdsTag(kLfoFields, tag) || tag == kSyncModGhost || tag == kNumModGhost || tag == kDenomModGhost;
 }
 
 float LfoFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(lfo, kFields, tag);
+    return engineValueOf(lfo, kLfoFields, tag);
 }
 
 bool LfoFamily::readsOut(int32_t tag)

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr EngineField<MasterParams> kFields[] = {
+constexpr EngineField<MasterParams> kMasterFields[] = {
     valueField(kOnOff, &MasterParams::power),
     valueField(kInputGain, &MasterParams::inputGainValue),
     valueField(kOutputGain, &MasterParams::outputGainValue),
@@ -22,12 +22,12 @@ MasterFamily::MasterFamily(MasterParams& masterParams, const ReverbParams& rever
 
 bool MasterFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag);
+    return holdsTag(kMasterFields, tag);
 }
 
 float MasterFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(master, kFields, tag);
+    return engineValueOf(master, kMasterFields, tag);
 }
 
 void MasterFamily::publishTargets()

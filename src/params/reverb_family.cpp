@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr EngineField<ReverbParams> kFields[] = {
+constexpr EngineField<ReverbParams> kReverbFields[] = {
     valueField(kModeRev, &ReverbParams::reverbOutMode),
     valueField(kTypeRev, &ReverbParams::reverbType),
     valueField(kDampRev, &ReverbParams::reverbDamping),
@@ -25,12 +25,12 @@ ReverbFamily::ReverbFamily(ReverbParams& reverbParams, MasterFamily& masterFamil
 
 bool ReverbFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag);
+    return holdsTag(kReverbFields, tag);
 }
 
 float ReverbFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(reverb, kFields, tag);
+    return engineValueOf(reverb, kReverbFields, tag);
 }
 
 void ReverbFamily::applySendRule(int tap)

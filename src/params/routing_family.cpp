@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr EngineField<RoutingParams> kFields[] = {
+constexpr EngineField<RoutingParams> kRoutingFields[] = {
     valueField(kModeFB, &RoutingParams::feedbackMode),
     valueField(kSelectFB, &RoutingParams::feedbackSelect),
     valueField(kActiveFB, &RoutingParams::feedbackActive),
@@ -32,13 +32,13 @@ RoutingFamily::RoutingFamily(RoutingParams& routingParams, const TapChainParams&
 
 bool RoutingFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag) || isTapTag(tag, kAmtPostTap0Ghost) || isTapTag(tag, kTapToFB0Ghost) ||
+    return holdsTag(kRoutingFields, tag) || isTapTag(tag, kAmtPostTap0Ghost) || isTapTag(tag, kTapToFB0Ghost) ||
            tag == kSelectFBGhost || tag == kActiveFBGhost;
 }
 
 float RoutingFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(routing, kFields, tag);
+    return engineValueOf(routing, kRoutingFields, tag);
 }
 
 // POST only for a tap that is on and whose POST switch is on; otherwise PRE, and the switch reads off.

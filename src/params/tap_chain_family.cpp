@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr EngineField<TapChainParams> kFields[] = {
+constexpr EngineField<TapChainParams> kTapChainFields[] = {
     valueField(kTapTempoPad, &TapChainParams::tapTempoPadSwitch),
     tapField(kGainTap0, &TapChainParams::tapGainValue),
     tapField(kWidthTap0, &TapChainParams::tapWidthValue),
@@ -42,12 +42,12 @@ TapChainFamily::TapChainFamily(TapChainParams& tapChainParams, const HostView& v
 
 bool TapChainFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag);
+    return holdsTag(kTapChainFields, tag);
 }
 
 float TapChainFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(tapChain, kFields, tag);
+    return engineValueOf(tapChain, kTapChainFields, tag);
 }
 
 bool TapChainFamily::readsOut(int32_t tag)

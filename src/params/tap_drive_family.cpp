@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr EngineField<TapDriveParams> kFields[] = {
+constexpr EngineField<TapDriveParams> kTapDriveFields[] = {
     tapField(kPrePostDrv0, &TapDriveParams::tapDrivePre),
     tapField(kSaturationDrv0, &TapDriveParams::tapSaturationValue),
     tapField(kActiveDrv0, &TapDriveParams::tapDriveOn),
@@ -17,12 +17,12 @@ TapDriveFamily::TapDriveFamily(TapDriveParams& tapDriveParams) : tapDrive(tapDri
 
 bool TapDriveFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag);
+    return holdsTag(kTapDriveFields, tag);
 }
 
 float TapDriveFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(tapDrive, kFields, tag);
+    return engineValueOf(tapDrive, kTapDriveFields, tag);
 }
 
 void TapDriveFamily::applyWeights(int tap)

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr EngineField<TapFilterParams> kFields[] = {
+constexpr EngineField<TapFilterParams> kTapFilterFields[] = {
     tapField(kTypeFilter0, &TapFilterParams::tapFilterTypeValue),
     tapField(kCutFilter0, &TapFilterParams::tapCutoffValue),
     tapField(kResoBandFilter0, &TapFilterParams::tapResoValue),
@@ -73,12 +73,12 @@ TapFilterFamily::TapFilterFamily(TapFilterParams& tapFilterParams, EngineRequest
 
 bool TapFilterFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag);
+    return holdsTag(kTapFilterFields, tag);
 }
 
 float TapFilterFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(tapFilter, kFields, tag);
+    return engineValueOf(tapFilter, kTapFilterFields, tag);
 }
 
 void TapFilterFamily::applyType(int tap, float v)

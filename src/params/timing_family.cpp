@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr EngineField<TimingParams> kFields[] = {
+constexpr EngineField<TimingParams> kTimingFields[] = {
     valueField(kTimeTempoSync, &TimingParams::timingMode),
     valueField(kCurrentTempo, &TimingParams::tempoValue),
     valueField(kCurrentNote, &TimingParams::noteValue),
@@ -61,12 +61,12 @@ TimingFamily::TimingFamily(TimingParams& timingParams, const EngineFrame& engine
 
 bool TimingFamily::converts(int32_t tag)
 {
-    return holdsTag(kFields, tag) || isTapTag(tag, kDelayTimeTap0Down) || isTapTag(tag, kDelayTimeTap0Up);
+    return holdsTag(kTimingFields, tag) || isTapTag(tag, kDelayTimeTap0Down) || isTapTag(tag, kDelayTimeTap0Up);
 }
 
 float TimingFamily::engineValue(int32_t tag) const
 {
-    return engineValueOf(timing, kFields, tag);
+    return engineValueOf(timing, kTimingFields, tag);
 }
 
 bool TimingFamily::readsOut(int32_t tag)

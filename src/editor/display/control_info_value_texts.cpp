@@ -86,7 +86,7 @@ constexpr TapFamily kTapToFeedback = {TapValue::toggle, "TAP%d:->FB:  ON", "TAP%
                                       "Send Tap %d to Feedback             "};
 
 template <size_t N>
-const char* entryOr(const char* const (&list)[N], int32_t code)
+const char* entryOrNull(const char* const (&list)[N], int32_t code)
 {
     return code >= 0 && static_cast<size_t>(code) < N ? list[code] : nullptr;
 }
@@ -125,7 +125,7 @@ double percentOf(float v)
 }
 
 template <size_t N>
-void copyText(char (&out)[N], const char* text)
+void copyValueText(char (&out)[N], const char* text)
 {
     std::snprintf(out, N, "%s", text ? text : "");
 }
@@ -140,59 +140,59 @@ bool ControlInfoDisplay::writeMasterTexts(int32_t tag, float v, Texts& texts)
         const bool first = entry.test == SwitchTest::notZero    ? v != 0.0f
                            : entry.test == SwitchTest::aboveHalf ? v > 0.5f
                                                                  : v < 0.5f;
-        copyText(texts.value, first ? entry.whenTrue : entry.whenFalse);
-        copyText(texts.description, entry.description);
+        copyValueText(texts.value, first ? entry.whenTrue : entry.whenFalse);
+        copyValueText(texts.description, entry.description);
         return true;
     }
     switch (tag) {
     case kInputGain:
         std::snprintf(texts.value, sizeof texts.value, "IN:  %+6.1f dB", gainDecibels(v));
-        copyText(texts.description, "Master Input Gain                  ");
+        copyValueText(texts.description, "Master Input Gain                  ");
         return true;
     case kOutputGain:
         std::snprintf(texts.value, sizeof texts.value, "OUT: %+6.1f dB", gainDecibels(v));
-        copyText(texts.description, "Master Output Gain                 ");
+        copyValueText(texts.description, "Master Output Gain                 ");
         return true;
     case kOutputMix: {
         const SplitPair mix = splitPair(v);
         std::snprintf(texts.value, sizeof texts.value, "MIX: %3d%%:%3d%%", mix.first, mix.second);
-        copyText(texts.description, "Master Mix :        Dry         Wet");
+        copyValueText(texts.description, "Master Mix :        Dry         Wet");
         return true;
     }
     case kPhaseMod:
         // The big line's font draws '?' as a degree sign.
         std::snprintf(texts.value, sizeof texts.value, "LFO:   %+5.1f ?", clampedTo100((v - 0.5f) * 180.0f));
-        copyText(texts.description, "LFO Phase                          ");
+        copyValueText(texts.description, "LFO Phase                          ");
         return true;
     case kSourceMod: {
         const int32_t source = display::truncated(std::floor(9.0f * v + 0.5f));
         if (source == 0)
-            copyText(texts.value, "EF: MASTER IN");
+            copyValueText(texts.value, "EF: MASTER IN");
         else if (source == 9)
-            copyText(texts.value, "EF:MASTER OUT");
+            copyValueText(texts.value, "EF:MASTER OUT");
         else if (source >= 1 && source <= 8)
             std::snprintf(texts.value, sizeof texts.value, "EF:  IN TAP %d", static_cast<int>(source));
-        copyText(texts.description, "EF Signal Source                  ");
+        copyValueText(texts.description, "EF Signal Source                  ");
         return true;
     }
     case kSpeedMod: {
         const float root = 0.968f * v + 0.032f;
         std::snprintf(texts.value, sizeof texts.value, "EF:  %6.1f ms", static_cast<double>(1000.0f * root * root));
-        copyText(texts.description, "EF Attack/Release Time             ");
+        copyValueText(texts.description, "EF Attack/Release Time             ");
         return true;
     }
     case kWaveMod:
-        copyText(texts.value, entryOr(kWaveTexts, display::rounded(4.0f * v)));
-        copyText(texts.description, "LFO Waveform                       ");
+        copyValueText(texts.value, entryOrNull(kWaveTexts, display::rounded(4.0f * v)));
+        copyValueText(texts.description, "LFO Waveform                       ");
         return true;
     case kDampRev:
         std::snprintf(texts.value, sizeof texts.value, "DAMP:  %5.1f %%", percentOf(v));
-        copyText(texts.description, "Reverb Main Damp                   ");
+        copyValueText(texts.description, "Reverb Main Damp                   ");
         return true;
     case kAmtRev: {
         const SplitPair amount = splitPair(v);
         std::snprintf(texts.value, sizeof texts.value, "AMT: %3d%%:%3d%%", amount.first, amount.second);
-        copyText(texts.description, "Reverb Main Amt :   Dry         Wet");
+        copyValueText(texts.description, "Reverb Main Amt :   Dry         Wet");
         return true;
     }
     default:
@@ -266,7 +266,7 @@ bool ControlInfoDisplay::writeTapTexts(int32_t tag, Texts& texts)
         break;
     }
     case TapValue::filterType:
-        if (const char* type = entryOr(kTapFilterTexts, display::rounded(7.0f * v)))
+        if (const char* type = entryOrNull(kTapFilterTexts, display::rounded(7.0f * v)))
             std::snprintf(out, size, type, n);
         break;
     case TapValue::cutoff:
@@ -298,7 +298,7 @@ bool ControlInfoDisplay::writeFeedbackTexts(int32_t tag, float v, Texts& texts)
     switch (tag) {
     case kModeFB:
         texts.coded = true;
-        copyText(texts.value, v == 0.0f  ? "    P O L Y R E P E A T"
+        copyValueText(texts.value, v == 0.0f  ? "    P O L Y R E P E A T"
                               : v >= 2.0f ? "          M U L T I F B"
                                           : "        M U L T I T A B");
         description = "Feedback Mode                      ";
@@ -306,7 +306,7 @@ bool ControlInfoDisplay::writeFeedbackTexts(int32_t tag, float v, Texts& texts)
     case kSelectFB:
         texts.coded = true;
         if (v == 0.0f)
-            copyText(texts.value, "T A P   -   t o   F B");
+            copyValueText(texts.value, "T A P   -   t o   F B");
         else
             std::snprintf(out, size, "T A P   %d   t o   F B", static_cast<int>(display::truncated(8.0f * v)));
         description = "Feedback Tap Select                ";
@@ -324,7 +324,7 @@ bool ControlInfoDisplay::writeFeedbackTexts(int32_t tag, float v, Texts& texts)
         break;
     }
     case kTypeFilterFB:
-        copyText(texts.value, entryOr(kFeedbackFilterTexts, display::rounded(5.0f * v)));
+        copyValueText(texts.value, entryOrNull(kFeedbackFilterTexts, display::rounded(5.0f * v)));
         description = "Feedback Filter Type               ";
         break;
     case kCutFilterFB:
@@ -352,6 +352,6 @@ bool ControlInfoDisplay::writeFeedbackTexts(int32_t tag, float v, Texts& texts)
     default:
         return false;
     }
-    copyText(texts.description, description);
+    copyValueText(texts.description, description);
     return true;
 }
