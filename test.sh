@@ -31,6 +31,9 @@ lane() {
 # Test programs run side by side, on Linux each with a settings folder of its own, under wine each
 # in a fresh wine run of its own (tests/run-wine.sh) with an X display of its own.
 jobs=$(nproc)
+# Two streams run at once (below): each builds with one compile a core, so that together they load
+# the machine as one build with ninja's default did.
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 
 # The whole-bank render runs in the native lane; the slower lanes run everything else.
 build_and_test() {
