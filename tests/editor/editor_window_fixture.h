@@ -10,6 +10,7 @@
 #include "gui/platform/headless/headless_frame.h"
 #include "gui/platform/headless/headless_platform_factory.h"
 #include "product_fixture.h"
+#include "window/decoded_once_pictures.h"
 
 class EditorWindowFixture : public ProductFixture {
 public:
@@ -20,6 +21,14 @@ public:
         setPlatformFactory(nullptr);
     }
 
+    // The window loads its pictures decoded once for the whole program: these tests open windows by
+    // the hundred. Tests that count or record the pictures set a source of their own after this.
+    ZeqNimbar& build()
+    {
+        ZeqNimbar& built = ProductFixture::build();
+        productEditor().setImageSource(&picturesDecodedOnce());
+        return built;
+    }
     ZeqNimbarEditor& productEditor() { return static_cast<ZeqNimbarEditor&>(editor()); }
     bool openWindow() { return dispatch(effEditOpen, 0, 0, &hostWindow) == 1; }
     void closeWindow() { dispatch(effEditClose, 0, 0, nullptr); }

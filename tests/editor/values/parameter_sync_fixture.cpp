@@ -17,9 +17,9 @@
 #include "controls/switches.h"
 #include "controls/text_lines.h"
 #include "controls/vertical_bar_knobs.h"
-#include "editor/window/editor_image_set.h"
 #include "editor/window/layout_context.h"
 #include "model/param_tag.h"
+#include "window/decoded_once_pictures.h"
 
 ParameterSyncFixture::ParameterSyncFixture()
 {
@@ -27,7 +27,7 @@ ParameterSyncFixture::ParameterSyncFixture()
     frame = new CFrame(CRect(0, 0, 870, 583), nullptr, &frameEditor);
     display.attach(frame);
     {
-        EditorImageSet images(resourceImageSource());
+        EditorImageSet images(picturesDecodedOnce());
         LayoutContext context{frame, &listener, images, effect, views, controls, 0, 1.0f, zoom, display};
         for (void (*group)(LayoutContext&) :
              {layoutMasterSection, layoutTapRows, layoutFeedbackRow, layoutCentralDisplay, layoutEditPageBars,

@@ -3,8 +3,10 @@
 // windows by the hundred, where decoding the same pictures again would be nearly all the work.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <utility>
 
 #include "editor/window/editor_image_set.h"
 #include "gui/image/cbitmap.h"
@@ -23,7 +25,11 @@ public:
 
     CBitmap* load(int32_t pictureId) override
     {
-        CBitmap*& bitmap = decoded[pictureId];
+        // A picture the window loads twice, one for each of two controls, stays two bitmaps,
+        // handed out in turn.
+        const auto copies = std::count(EditorImageSet::kLoadOrder.begin(), EditorImageSet::kLoadOrder.end(), pictureId);
+        const int64_t copy = copies > 1 ? loads[pictureId]++ % copies : 0;
+        CBitmap*& bitmap = decoded[{pictureId, copy}];
         if (!bitmap)
             bitmap = new CBitmap(CResourceDescription(pictureId));
         bitmap->remember();
@@ -31,5 +37,14 @@ public:
     }
 
 private:
-    std::map<int32_t, CBitmap*> decoded;
+    std::map<std::pair<int32_t, int64_t>, CBitmap*> decoded;
+    std::map<int32_t, int64_t> loads;
 };
+
+// One source for the whole test program: the pictures never change, so every window of every test
+// may share them.
+inline DecodedOncePictures& picturesDecodedOnce()
+{
+    static DecodedOncePictures pictures;
+    return pictures;
+}

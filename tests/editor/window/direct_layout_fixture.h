@@ -12,6 +12,7 @@
 #include "gui/core/cframe.h"
 #include "gui/core/vstgui_editor_interface.h"
 #include "gui/platform/headless/headless_platform_factory.h"
+#include "decoded_once_pictures.h"
 #include "product_fixture.h"
 
 class DirectLayoutFixture : public ::testing::Test, protected ProductFixture {
@@ -32,7 +33,7 @@ protected:
 
     void layOut(void (*group)(LayoutContext&), int8_t editPage = 0, float graphMode = 0.0f)
     {
-        EditorImageSet images(resourceImageSource());
+        EditorImageSet images(picturesDecodedOnce());
         CentralDisplayView display(controls, views, *effect);
         display.setEditPage(editPage);
         display.setGraphMode(graphMode);
