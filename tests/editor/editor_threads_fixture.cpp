@@ -4,6 +4,7 @@
 
 #include "gui/core/platform_factory.h"
 #include "vst/opcodes.h"
+#include "window/decoded_once_pictures.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ EditorThreadsFixture::EditorThreadsFixture(uint32_t startTick) : clock(startTick
 {
     setPlatformFactory(&windows);
     effect = std::make_unique<ZeqNimbar>(lockFreeHost);
+    // Only the GUI thread opens and closes the window, so the shared pictures see one thread.
+    static_cast<ZeqNimbarEditor*>(effect->getEditor())->setImageSource(&picturesDecodedOnce());
 }
 
 EditorThreadsFixture::~EditorThreadsFixture()
