@@ -49,13 +49,37 @@ tsan_lane() {
   cmake --build --preset tsan --target $programs && ctest --preset tsan -L concurrency
 }
 
+# The wine host check mostly waits on wine: it runs beside the build of the Windows test programs.
+wine_lane() {
+  tests/check-wine-host.sh dist >"$logs/wine-host-check.log" 2>&1 &
+  local check=$!
+  cmake --build --preset mingw-x64 && ctest --preset mingw-x64 -LE render -j "$jobs"
+  local tests=$?
+  wait "$check"
+  local checked=$?
+  echo "== tests/check-wine-host.sh dist:"
+  cat "$logs/wine-host-check.log"
+  [ "$tests" -eq 0 ] && [ "$checked" -eq 0 ]
+}
+
+# Work either stream may do: the first stream to come to it takes it, so that neither waits long
+# for the other at the end. The stream that ends first runs the tsan lane; the next to end builds
+# the fuzzers (the fuzz lane's own build then has nothing left to do; a failure shows there).
+taken=$(mktemp -d)
+trap 'rm -rf "$taken"' EXIT
+take() { mkdir "$taken/$1" 2>/dev/null; }
+last_of_stream() {
+  take tsan && lane tsan tsan_lane
+  take fuzz-build && { cmake --preset fuzz && cmake --build --preset fuzz --target zeq_fuzzers; } >/dev/null 2>&1
+}
+
 # Two streams of work side by side, each about half of it. Alone, a build or a lane leaves cores
-# idle for long stretches (configuring, linking, its last long test program, the serial wine host
-# check, ThreadSanitizer's programs one at a time); the other stream fills them. Each stream ends
-# with test programs side by side, so the one that ends last still uses every core.
+# idle for long stretches (configuring, linking, its last long test program, ThreadSanitizer's
+# programs one at a time); the other stream fills them.
 {
   lane asan-ubsan build_and_test asan
   lane i686-qemu build_and_test i686-linux
+  last_of_stream
 } &
 # The plug-ins and zeqhost (dist/), then the lanes that test them with the test programs of the
 # release and Windows x64 builds.
@@ -64,12 +88,12 @@ if ./build.sh; then
   build_seconds=$SECONDS
   lane native bash -c "cmake --build --preset release && ctest --preset release -j $jobs"
   lane binaries tests/check-binaries.sh dist
-  lane tsan tsan_lane
-  lane windows-x64-wine bash -c "cmake --build --preset mingw-x64 && ctest --preset mingw-x64 -LE render -j $jobs && tests/check-wine-host.sh dist"
+  lane windows-x64-wine wine_lane
 else
   echo "build failed: the lanes that test dist/ do not run"
   build_seconds="FAILED after $SECONDS"
 fi
+last_of_stream
 wait
 # The fuzzers last and alone: each target has a core of its own for its seconds.
 lane fuzz fuzz/run-fuzzers.sh 20
