@@ -8,11 +8,11 @@
 #include <cstdint>
 
 #include "controls/cnew_control_listener.h"
+#include "decoded_once_pictures.h"
 #include "editor/window/layout_context.h"
 #include "gui/core/cframe.h"
 #include "gui/core/vstgui_editor_interface.h"
 #include "gui/platform/headless/headless_platform_factory.h"
-#include "decoded_once_pictures.h"
 #include "product_fixture.h"
 
 class DirectLayoutFixture : public ::testing::Test, protected ProductFixture {
