@@ -2,6 +2,7 @@
 # The set-up and build of build.sh with the test tools, then every test lane, each building the test
 # programs it runs. Exits non-zero when any lane fails.
 set -uo pipefail
+[ $# -eq 0 ] || { echo "usage: $0 (no arguments: it runs every lane)" >&2; exit 2; }
 cd "$(dirname "$0")" || exit 1
 # Compiler cache hits across clones in other folders (CI builds a fresh clone each time).
 # The test programs share a precompiled header, which the cache takes only with these sloppinesses.

@@ -6,13 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "blob_bytes.h"
+#include "file_bytes.h"
 #include "persistence/host_chunk.h"
 #include "program_runner.h"
 #include "model/product_registry_key.h"
@@ -42,16 +41,10 @@ std::string parameterLine(const std::string& output, int index)
     return {};
 }
 
-std::vector<uint8_t> fileBytes(const std::string& path)
+// zeqhost's command lines carry UTF-8 paths; the file system takes them so on every platform.
+std::filesystem::path utf8Path(const std::string& path)
 {
-    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return std::u8string(path.begin(), path.end());
 }
 
 // Where preset p's value of a parameter lies in a chunk this system wrote.
@@ -91,12 +84,12 @@ protected:
 
 TEST_F(ZeqhostChunk, SavesTheWholeBankAndSelectsPresetsThroughIt)
 {
-    const std::vector<uint8_t> plain = fileBytes(saved());
+    const std::vector<uint8_t> plain = fileBytes(utf8Path(saved()));
     ASSERT_EQ(plain.size(), 1833769u);
     EXPECT_EQ(std::vector<uint8_t>(plain.begin(), plain.begin() + 8),
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x02, 0x4D, 0x37, 0x76, 0x4B}));
 
-    std::vector<uint8_t> seventh = fileBytes(saved("--preset 7"));
+    std::vector<uint8_t> seventh = fileBytes(utf8Path(saved("--preset 7")));
     ASSERT_EQ(seventh.size(), plain.size());
     EXPECT_EQ(seventh[25], 7);
     seventh[25] = plain[25];
@@ -105,14 +98,14 @@ TEST_F(ZeqhostChunk, SavesTheWholeBankAndSelectsPresetsThroughIt)
 
 TEST_F(ZeqhostChunk, ParamsRenderAndBenchStartFromTheGivenChunk)
 {
-    std::vector<uint8_t> chunk = fileBytes(saved());
+    std::vector<uint8_t> chunk = fileBytes(utf8Path(saved()));
     ASSERT_EQ(chunk.size(), 1833769u);
     putFloat(chunk, valueAt(0, 3), 0.25f);
     putFloat(chunk, valueAt(7, 3), 0.75f);
     const std::string native = folder.utf8("native.chunk");
     const std::string reversed = folder.utf8("reversed.chunk");
-    writeBytes(native, chunk);
-    writeBytes(reversed, byteReversedChunk(chunk));
+    writeBytes(utf8Path(native), chunk);
+    writeBytes(utf8Path(reversed), byteReversedChunk(chunk));
 
     for (const std::string& path : {native, reversed}) {
         const RunResult first = runZeqhost("params " + plugin() + " --chunk " + quoted(path));
@@ -134,11 +127,11 @@ TEST_F(ZeqhostChunk, ParamsRenderAndBenchStartFromTheGivenChunk)
 
 TEST_F(ZeqhostChunk, RefusedChunksAndPresetsOutsideTheBankStopTheCommand)
 {
-    std::vector<uint8_t> foreign = fileBytes(saved());
+    std::vector<uint8_t> foreign = fileBytes(utf8Path(saved()));
     ASSERT_EQ(foreign.size(), 1833769u);
     putInt32(foreign, 4, 0x12345678);
     const std::string path = folder.utf8("foreign.chunk");
-    writeBytes(path, foreign);
+    writeBytes(utf8Path(path), foreign);
     const RunResult refused = runZeqhost("params " + plugin() + " --chunk " + quoted(path));
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.output.find("refused the chunk"), std::string::npos) << refused.output;

@@ -299,8 +299,8 @@ bool ControlInfoDisplay::writeFeedbackTexts(int32_t tag, float v, Texts& texts)
     case kModeFB:
         texts.coded = true;
         copyValueText(texts.value, v == 0.0f  ? "    P O L Y R E P E A T"
-                              : v >= 2.0f ? "          M U L T I F B"
-                                          : "        M U L T I T A B");
+                                   : v >= 2.0f ? "          M U L T I F B"
+                                               : "        M U L T I T A B");
         description = "Feedback Mode                      ";
         break;
     case kSelectFB:
